@@ -1,0 +1,73 @@
+# Every module is an OBJECT library: components register themselves from static
+# initialisers, and object libraries make sure no registration is dropped by the linker.
+
+set(RAMPAGE_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+
+function(rampage_apply_options target)
+  target_compile_options(${target} PRIVATE ${RAMPAGE_WARNINGS})
+  if(RAMPAGE_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# rampage_module(NAME SOURCES_DIR DEPENDS dep...)
+# Globs the .cpp files of the calling folder into an object library named NAME.
+function(rampage_module name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} OBJECT ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_LIBS})
+  rampage_apply_options(${name})
+  set_property(GLOBAL APPEND PROPERTY RAMPAGE_MODULES ${name})
+  set_property(GLOBAL PROPERTY RAMPAGE_DEPS_${name} ${ARG_DEPENDS})
+endfunction()
+
+# An object library hands its object files only to targets that link it directly, so a
+# binary links the whole closure of the modules it names.
+function(rampage_module_closure out)
+  set(result "")
+  set(pending ${ARGN})
+  while(pending)
+    list(POP_FRONT pending current)
+    if(NOT current IN_LIST result)
+      list(APPEND result ${current})
+      get_property(deps GLOBAL PROPERTY RAMPAGE_DEPS_${current})
+      list(APPEND pending ${deps})
+    endif()
+  endwhile()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# rampage_link_modules(TARGET mod...)
+function(rampage_link_modules target)
+  rampage_module_closure(closure ${ARGN})
+  target_link_libraries(${target} PRIVATE ${closure})
+endfunction()
+
+# Adds every sub-folder that has a CMakeLists.txt, in alphabetical order, except those named.
+function(rampage_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(child IN_LIST ARGN)
+      continue()
+    endif()
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# rampage_test(NAME MODULES mod...) : one GoogleTest binary from the .cpp files of the folder.
+function(rampage_test name)
+  cmake_parse_arguments(ARG "" "" "MODULES" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  rampage_link_modules(${name} ${ARG_MODULES} test_support)
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  rampage_apply_options(${name})
+  target_compile_definitions(${name} PRIVATE RAMPAGE_CONTENT_DIR="${RAMPAGE_CONTENT_DIR}" RAMPAGE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "RAMPAGE_CONTENT_DIR=${RAMPAGE_CONTENT_DIR}")
+endfunction()

@@ -1,0 +1,97 @@
+#include "engine/core/transform.h"
+
+#include "engine/core/scene_object.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/euler_angles.hpp>
+
+namespace engine {
+
+glm::quat eulerDegreesToQuat(glm::vec3 degrees) {
+  glm::vec3 r = glm::radians(degrees);
+  // yaw (Y) * pitch (X) * roll (Z): roll applies first, yaw last.
+  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+glm::vec3 quatToEulerDegrees(glm::quat q) {
+  glm::mat4 m = glm::mat4_cast(glm::normalize(q));
+  float yaw = 0, pitch = 0, roll = 0;
+  glm::extractEulerAngleYXZ(m, yaw, pitch, roll);
+  glm::vec3 d = glm::degrees(glm::vec3(pitch, yaw, roll));
+  auto wrap = [](float a) {
+    while (a < 0) a += 360.0f;
+    while (a >= 360.0f) a -= 360.0f;
+    return a;
+  };
+  return {wrap(d.x), wrap(d.y), wrap(d.z)};
+}
+
+void Transform::setLocalEulerDegrees(glm::vec3 degrees) { localRotation_ = eulerDegreesToQuat(degrees); }
+glm::vec3 Transform::localEulerDegrees() const { return quatToEulerDegrees(localRotation_); }
+
+const Transform* Transform::parentTransform() const {
+  SceneObject* parent = owner_.parent();
+  return parent ? &parent->transform() : nullptr;
+}
+
+glm::mat4 Transform::localMatrix() const {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
+  m *= glm::mat4_cast(localRotation_);
+  return glm::scale(m, localScale_);
+}
+
+glm::mat4 Transform::worldMatrix() const {
+  const Transform* parent = parentTransform();
+  return parent ? parent->worldMatrix() * localMatrix() : localMatrix();
+}
+
+glm::vec3 Transform::position() const {
+  const Transform* parent = parentTransform();
+  return parent ? glm::vec3(parent->worldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+}
+
+glm::quat Transform::rotation() const {
+  const Transform* parent = parentTransform();
+  return parent ? parent->rotation() * localRotation_ : localRotation_;
+}
+
+glm::vec3 Transform::lossyScale() const {
+  const Transform* parent = parentTransform();
+  return parent ? parent->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::setPosition(glm::vec3 world) {
+  const Transform* parent = parentTransform();
+  localPosition_ = parent ? glm::vec3(glm::inverse(parent->worldMatrix()) * glm::vec4(world, 1.0f)) : world;
+}
+
+void Transform::setRotation(glm::quat world) {
+  const Transform* parent = parentTransform();
+  localRotation_ = glm::normalize(parent ? glm::inverse(parent->rotation()) * world : world);
+}
+
+glm::vec3 Transform::eulerDegrees() const { return quatToEulerDegrees(rotation()); }
+void Transform::setEulerDegrees(glm::vec3 degrees) { setRotation(eulerDegreesToQuat(degrees)); }
+
+void Transform::rotateLocal(glm::vec3 degrees) {
+  localRotation_ = glm::normalize(localRotation_ * eulerDegreesToQuat(degrees));
+}
+
+void Transform::lookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
+  glm::vec3 direction = worldTarget - position();
+  if (glm::dot(direction, direction) < 1e-12f) return;
+  direction = glm::normalize(direction);
+  if (std::abs(glm::dot(direction, glm::normalize(worldUp))) > 0.9999f) worldUp = {0, 0, 1};
+  setRotation(glm::quatLookAtLH(direction, worldUp));
+}
+
+glm::vec3 Transform::transformPoint(glm::vec3 local) const {
+  return glm::vec3(worldMatrix() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const {
+  return glm::vec3(glm::inverse(worldMatrix()) * glm::vec4(world, 1.0f));
+}
+
+}  // namespace engine

@@ -1,0 +1,2 @@
+#include "tests/support/test_game.h"
+TEST(Smoke, Builds) { SUCCEED(); }
