@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
 
 #include <algorithm>
 
@@ -12,6 +13,9 @@ namespace {
 // Sums of frame times drift by a few ulps; a call due "at 3 s" must fire in the frame that
 // reaches 3 s, not one frame later.
 constexpr double kTimeEpsilon = 1e-6;
+
+// A component whose object is being removed gets no more calls, even before it is freed.
+bool isGone(const Component& c) { return c.isRemoved() || c.object().isRemoved(); }
 }  // namespace
 
 void Scheduler::callLater(Component& target, std::string operation, double seconds) {
@@ -33,7 +37,7 @@ std::size_t Scheduler::pendingCalls(const Component& target, std::string_view op
 
 void Scheduler::runCall(const DelayedCall& call) {
   Component* target = call.target.get();
-  if (target == nullptr || target->isRemoved()) return;  // died with its component
+  if (target == nullptr || isGone(*target)) return;  // died with its component
   const OperationDescription* op = target->description().operation(call.operation);
   Scene& scene = target->scene();
   if (op == nullptr) {
@@ -66,7 +70,7 @@ bool Scheduler::ready(const RunningRoutine& r) const {
 
 void Scheduler::step(RunningRoutine& r) {
   Component* owner = r.owner.get();
-  if (owner == nullptr || owner->isRemoved()) {
+  if (owner == nullptr || isGone(*owner)) {
     r.stopped = true;
     return;
   }

@@ -214,8 +214,9 @@ class TypeBuilder {
  public:
   explicit TypeBuilder(TypeDescription& d) : d_(d) {}
 
-  template <typename V>
-  TypeBuilder& field(std::string name, V T::*member) {
+  template <typename V, typename B>
+    requires std::is_base_of_v<B, T>
+  TypeBuilder& field(std::string name, V B::*member) {
     FieldDescription f;
     f.name = name;
     f.label = d_.name + "." + name;
@@ -236,8 +237,9 @@ class TypeBuilder {
     return *this;
   }
 
-  template <typename R, typename... Args>
-  TypeBuilder& operation(std::string name, R (T::*method)(Args...)) {
+  template <typename B, typename R, typename... Args>
+    requires std::is_base_of_v<B, T>
+  TypeBuilder& operation(std::string name, R (B::*method)(Args...)) {
     OperationDescription op;
     op.name = std::move(name);
     (op.argumentTypes.push_back([] { return FieldCodec<ArgumentValue<Args>>::typeName(); }), ...);
@@ -254,8 +256,8 @@ class TypeBuilder {
   }
 
  private:
-  template <typename R, typename... Args, std::size_t... I>
-  static void callWith(T& self, R (T::*method)(Args...), const Json& arguments, const ReferenceResolver* resolver,
+  template <typename R, typename... Args, typename B, std::size_t... I>
+  static void callWith(T& self, R (B::*method)(Args...), const Json& arguments, [[maybe_unused]] const ReferenceResolver* resolver,
                        std::index_sequence<I...>) {
     constexpr std::size_t expected = sizeof...(Args);
     std::size_t given = arguments.is_array() ? arguments.size() : 0;

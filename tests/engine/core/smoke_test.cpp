@@ -1,2 +1,0 @@
-#include "tests/support/test_game.h"
-TEST(Smoke, Builds) { SUCCEED(); }
