@@ -28,7 +28,7 @@ class LoadOnFrame : public engine::Component {
     runtime().loadScene("Play");
     sceneDuringFrame = scene().name();
   }
-  std::string sceneDuringFrame;
+  static inline std::string sceneDuringFrame;  // outlives the component, which the load frees
 };
 RAMPAGE_COMPONENT(LoadOnFrame) {}
 
@@ -71,10 +71,9 @@ TEST_F(SceneLoading, SurvivorStaysAndLaterDuplicatesRemoveThemselves) {
 
 TEST_F(SceneLoading, LoadAskedForDuringAFrameHappensAtItsEnd) {
   runtime().loadScene("Menu");
-  auto& loader = scene().createObject("loader").addComponent<LoadOnFrame>();
-  engine::Handle<LoadOnFrame> handle(&loader);
+  engine::Handle<LoadOnFrame> handle(&scene().createObject("loader").addComponent<LoadOnFrame>());
   runtime().step();
-  EXPECT_EQ(loader.sceneDuringFrame, "Menu");  // the caller finished its frame in its own scene
+  EXPECT_EQ(LoadOnFrame::sceneDuringFrame, "Menu");  // the caller finished its frame in its own scene
   EXPECT_FALSE(handle);
   EXPECT_EQ(scene().name(), "Play");
 }
