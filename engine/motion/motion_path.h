@@ -1,0 +1,35 @@
+#pragma once
+// A path laid out in the scene: an ordered list of waypoint objects (or, when the list is
+// empty, the path object's children in order) with a smooth curve through their world
+// positions. Followers read the curve; moving a waypoint bends the path from the next frame.
+
+#include "engine/core/component.h"
+#include "engine/motion/path_curve.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class MotionPath : public Component {
+ public:
+  /// The waypoints in order; empty: the children of this object, in order.
+  std::vector<ObjectHandle> waypoints;
+  /// The curve runs from the last waypoint back to the first.
+  bool closed = false;
+
+  /// The curve through the waypoints as they stand this frame. An empty waypoint entry is
+  /// skipped (and logged once).
+  const PathCurve& curve();
+  /// World positions of the waypoints, in order.
+  std::vector<glm::vec3> waypointPositions();
+
+ private:
+  PathCurve curve_;
+  std::vector<glm::vec3> builtFrom_;
+  bool built_ = false;
+  std::uint64_t checkedFrame_ = 0;
+  bool reportedEmptyEntry_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/motion/path_curve.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Enough for the followers' positions to stay within a few millimetres of the true arc
+// length on paths of road-sized bends.
+constexpr int kSamplesPerSegment = 16;
+constexpr float kSamePoint = 1e-4f;
+// The distance ahead and behind used to read the direction of travel, in units.
+constexpr float kDirectionReach = 0.01f;
+
+bool samePoint(glm::vec3 a, glm::vec3 b) { return glm::distance(a, b) < kSamePoint; }
+
+// Knot spacing of the centripetal kind: the square root of the chord.
+float knotStep(glm::vec3 a, glm::vec3 b) { return std::max(std::sqrt(glm::distance(a, b)), 1e-4f); }
+
+glm::vec3 blend(glm::vec3 a, glm::vec3 b, float ta, float tb, float t) {
+  return ((tb - t) * a + (t - ta) * b) / (tb - ta);
+}
+
+}  // namespace
+
+PathCurve::PathCurve(std::vector<glm::vec3> points, bool closed) : closed_(closed) {
+  for (glm::vec3 p : points) {
+    if (points_.empty() || !samePoint(points_.back(), p)) points_.push_back(p);
+  }
+  if (closed_ && points_.size() > 1 && samePoint(points_.front(), points_.back())) points_.pop_back();
+
+  std::size_t segments = segmentCount();
+  if (segments == 0) {
+    if (!points_.empty()) distances_.push_back(0.0f);
+    return;
+  }
+  distances_.reserve(segments * kSamplesPerSegment + 1);
+  distances_.push_back(0.0f);
+  glm::vec3 previous = points_.front();
+  for (std::size_t s = 0; s < segments; ++s) {
+    for (int k = 1; k <= kSamplesPerSegment; ++k) {
+      glm::vec3 p = evaluate(s, static_cast<float>(k) / kSamplesPerSegment);
+      distances_.push_back(distances_.back() + glm::distance(previous, p));
+      previous = p;
+    }
+  }
+}
+
+std::size_t PathCurve::segmentCount() const {
+  if (points_.size() < 2) return 0;
+  return closed_ ? points_.size() : points_.size() - 1;
+}
+
+glm::vec3 PathCurve::controlPoint(long index) const {
+  long n = static_cast<long>(points_.size());
+  if (closed_) return points_[static_cast<std::size_t>(((index % n) + n) % n)];
+  // Past an open end, the mirror of the neighbour: the curve leaves the end heading straight.
+  if (index < 0) return 2.0f * points_[0] - points_[1];
+  if (index >= n) return 2.0f * points_[n - 1] - points_[n - 2];
+  return points_[static_cast<std::size_t>(index)];
+}
+
+glm::vec3 PathCurve::evaluate(std::size_t segment, float u) const {
+  long i = static_cast<long>(segment);
+  glm::vec3 p0 = controlPoint(i - 1), p1 = controlPoint(i), p2 = controlPoint(i + 1), p3 = controlPoint(i + 2);
+  float t0 = 0.0f;
+  float t1 = t0 + knotStep(p0, p1);
+  float t2 = t1 + knotStep(p1, p2);
+  float t3 = t2 + knotStep(p2, p3);
+  float t = t1 + u * (t2 - t1);
+  glm::vec3 a1 = blend(p0, p1, t0, t1, t);
+  glm::vec3 a2 = blend(p1, p2, t1, t2, t);
+  glm::vec3 a3 = blend(p2, p3, t2, t3, t);
+  glm::vec3 b1 = blend(a1, a2, t0, t2, t);
+  glm::vec3 b2 = blend(a2, a3, t1, t3, t);
+  return blend(b1, b2, t1, t2, t);
+}
+
+float PathCurve::wrapOrClamp(float distance) const {
+  float total = length();
+  if (total <= 0.0f) return 0.0f;
+  if (!closed_) return std::clamp(distance, 0.0f, total);
+  float wrapped = std::fmod(distance, total);
+  return wrapped < 0.0f ? wrapped + total : wrapped;
+}
+
+glm::vec3 PathCurve::pointAt(float distance) const {
+  if (points_.empty()) return glm::vec3(0.0f);
+  if (segmentCount() == 0) return points_.front();
+  float d = wrapOrClamp(distance);
+  // The last sample at or before d, then the share of the way to the next one.
+  auto after = std::upper_bound(distances_.begin(), distances_.end(), d);
+  std::size_t sample = std::min<std::size_t>(std::distance(distances_.begin(), after), distances_.size() - 1);
+  sample = std::max<std::size_t>(sample, 1) - 1;
+  float span = distances_[sample + 1] - distances_[sample];
+  float share = span > 0.0f ? std::clamp((d - distances_[sample]) / span, 0.0f, 1.0f) : 0.0f;
+  std::size_t segment = sample / kSamplesPerSegment;
+  float u = (static_cast<float>(sample % kSamplesPerSegment) + share) / kSamplesPerSegment;
+  return evaluate(segment, u);
+}
+
+glm::vec3 PathCurve::directionAt(float distance) const {
+  float total = length();
+  if (total <= 0.0f) return glm::vec3(0.0f);
+  float reach = std::min(kDirectionReach, total / 4.0f);
+  float behind = distance - reach, ahead = distance + reach;
+  if (!closed_) {
+    // At an open end, look one way only, so the direction stays that of the last stretch.
+    ahead = std::min(wrapOrClamp(distance) + reach, total);
+    behind = ahead - 2.0f * reach;
+  }
+  glm::vec3 delta = pointAt(ahead) - pointAt(behind);
+  float size = glm::length(delta);
+  return size > 0.0f ? delta / size : glm::vec3(0.0f);
+}
+
+}  // namespace engine

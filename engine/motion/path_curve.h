@@ -1,0 +1,43 @@
+#pragma once
+// A smooth curve through an ordered list of points, open or closed, measured by arc length:
+// a follower that advances a fixed distance each second moves at a fixed speed, however the
+// points are spaced. The curve is a centripetal Catmull-Rom spline: it passes through every
+// point and, unlike the uniform kind, never loops or overshoots between close points.
+
+#include <glm/glm.hpp>
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class PathCurve {
+ public:
+  PathCurve() = default;
+  /// Repeated neighbouring points are dropped (and a closed curve's copy of its first point).
+  PathCurve(std::vector<glm::vec3> points, bool closed);
+
+  bool empty() const { return points_.empty(); }
+  bool closed() const { return closed_; }
+  const std::vector<glm::vec3>& points() const { return points_; }
+  /// Length along the curve in units; 0 for a single point.
+  float length() const { return distances_.empty() ? 0.0f : distances_.back(); }
+
+  /// The point `distance` units along the curve: kept within the ends of an open curve,
+  /// wrapped round a closed one. The origin for an empty curve.
+  glm::vec3 pointAt(float distance) const;
+  /// The unit direction of travel at `distance`; zero where the curve has no length.
+  glm::vec3 directionAt(float distance) const;
+
+ private:
+  std::size_t segmentCount() const;
+  glm::vec3 evaluate(std::size_t segment, float u) const;
+  glm::vec3 controlPoint(long index) const;
+  float wrapOrClamp(float distance) const;
+
+  std::vector<glm::vec3> points_;
+  bool closed_ = false;
+  std::vector<float> distances_;  // arc length at each sample, kSamplesPerSegment per segment
+};
+
+}  // namespace engine
