@@ -12,7 +12,8 @@
 
 namespace engine {
 
-enum class LogLevel { Debug, Info, Warning, Error };
+/// Off is only a threshold: a sink or the console set to it hears nothing.
+enum class LogLevel { Debug, Info, Warning, Error, Off };
 
 std::string_view logLevelName(LogLevel level);
 
