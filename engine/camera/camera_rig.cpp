@@ -1,0 +1,65 @@
+#include "engine/camera/camera_rig.h"
+
+#include "engine/core/runtime.h"
+#include "engine/core/type_registry.h"
+#include "engine/input/input.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+RAMPAGE_COMPONENT(CameraRig) {
+  d.field("target", &CameraRig::target);
+  d.field("distance", &CameraRig::distance);
+  d.field("height", &CameraRig::height);
+  d.field("followRate", &CameraRig::followRate);
+  d.field("yaw", &CameraRig::yaw);
+  d.field("pitch", &CameraRig::pitch);
+  d.field("minPitch", &CameraRig::minPitch);
+  d.field("maxPitch", &CameraRig::maxPitch);
+  d.field("turnSpeed", &CameraRig::turnSpeed);
+  d.field("zoomSpeed", &CameraRig::zoomSpeed);
+  d.field("minDistance", &CameraRig::minDistance);
+  d.field("maxDistance", &CameraRig::maxDistance);
+  d.field("turnOnlyWhilePointerHeld", &CameraRig::turnOnlyWhilePointerHeld);
+  d.operation("setTarget", &CameraRig::setTarget);
+}
+
+void CameraRig::onAfterAnimation() {
+  SceneObject* followed = target.get();
+  if (followed == nullptr) return;
+  bool newTarget = followed_.get() != followed;
+  followed_ = target;
+  float seconds = runtime().clock().frameTime();
+  if (seconds <= 0.0f && !newTarget) return;
+
+  if (seconds > 0.0f) applyPointer();
+  followFocus(followed->transform().position() + glm::vec3(0.0f, height, 0.0f), seconds, newTarget);
+  glm::quat view = eulerDegreesToQuat({pitch, yaw, 0.0f});
+  Transform& transform = object().transform();
+  transform.setPosition(focus_ - view * glm::vec3(0.0f, 0.0f, distance));
+  transform.setRotation(view);
+}
+
+void CameraRig::applyPointer() {
+  const Input& input = runtime().service<Input>();
+  if (!turnOnlyWhilePointerHeld || input.isPointerHeld()) {
+    yaw += input.axis("Mouse X") * turnSpeed;
+    pitch -= input.axis("Mouse Y") * turnSpeed;  // pushing the pointer up looks up
+  }
+  pitch = std::clamp(pitch, std::min(minPitch, maxPitch), std::max(minPitch, maxPitch));
+  distance -= input.axis("Mouse ScrollWheel") * zoomSpeed;
+  distance = std::clamp(distance, std::min(minDistance, maxDistance), std::max(minDistance, maxDistance));
+}
+
+void CameraRig::followFocus(glm::vec3 goal, float seconds, bool newTarget) {
+  if (newTarget || followRate <= 0.0f) {
+    focus_ = goal;
+    return;
+  }
+  // Exponential approach: the same lag whatever the frame rate.
+  focus_ = glm::mix(focus_, goal, 1.0f - std::exp(-followRate * seconds));
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/camera/camera_rig.h"
+
+#include "engine/input/input.h"
+#include "tests/support/test_game.h"
+
+namespace {
+
+class CameraRigTest : public testing_support::TestGame {
+ protected:
+  CameraRigTest() {
+    dinosaur.transform().setPosition({3, 0, 4});
+    rig.distance = 6.0f;
+    rig.height = 2.0f;
+    rig.pitch = 30.0f;
+  }
+  glm::vec3 rigPosition() const { return rig.object().transform().position(); }
+  /// Where the rig sits when it has caught up with the dinosaur.
+  glm::vec3 restingPlace() const {
+    glm::vec3 focus = dinosaur.transform().position() + glm::vec3(0, rig.height, 0);
+    return focus - engine::eulerDegreesToQuat({rig.pitch, rig.yaw, 0}) * glm::vec3(0, 0, rig.distance);
+  }
+  void expectLooksAtFocus() const {
+    glm::vec3 toFocus = glm::normalize(rig.focus() - rigPosition());
+    EXPECT_NEAR(glm::dot(rig.object().transform().forward(), toFocus), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(rig.focus(), rigPosition()), rig.distance, 1e-4f);
+  }
+
+  engine::SceneObject& dinosaur = object("Dinosaur");
+  engine::CameraRig& rig = object("MainCamera").addComponent<engine::CameraRig>();
+  engine::Input& input = runtime().service<engine::Input>();
+};
+
+TEST_F(CameraRigTest, TakesUpANewTargetAtOnceThenFollowsItSmoothly) {
+  rig.setTarget(&dinosaur);
+  frames(1);
+  EXPECT_NEAR(glm::distance(rigPosition(), restingPlace()), 0.0f, 1e-4f);
+  expectLooksAtFocus();
+
+  dinosaur.transform().translate({10, 0, 0});
+  frames(1);
+  float firstStep = glm::distance(rigPosition(), restingPlace());
+  EXPECT_GT(firstStep, 5.0f);  // a lag, not a jump
+  EXPECT_LT(firstStep, 10.0f);
+  expectLooksAtFocus();
+  seconds(3);
+  EXPECT_NEAR(glm::distance(rigPosition(), restingPlace()), 0.0f, 1e-3f);
+
+  runtime().clock().setTimeScale(0.0f);
+  glm::vec3 held = rigPosition();
+  dinosaur.transform().translate({10, 0, 0});
+  input.setAxis("Mouse X", 20);
+  frames(10);
+  EXPECT_EQ(rigPosition(), held);
+}
+
+TEST_F(CameraRigTest, PointerTurnsAndTiltsAndTheWheelZoomsWithinLimits) {
+  rig.setTarget(&dinosaur);
+  rig.turnSpeed = 3.0f;
+  frames(1);
+  input.setAxis("Mouse X", 30);
+  input.setAxis("Mouse Y", 100);  // far up: stops at the lowest tilt
+  input.setAxis("Mouse ScrollWheel", 1);
+  frames(1);
+  EXPECT_FLOAT_EQ(rig.yaw, 90.0f);
+  EXPECT_FLOAT_EQ(rig.pitch, rig.minPitch);
+  EXPECT_FLOAT_EQ(rig.distance, 4.0f);
+  expectLooksAtFocus();
+  input.setAxis("Mouse ScrollWheel", -100);
+  frames(1);
+  EXPECT_FLOAT_EQ(rig.distance, rig.maxDistance);
+
+  rig.turnOnlyWhilePointerHeld = true;
+  input.setAxis("Mouse X", 30);
+  frames(1);
+  EXPECT_FLOAT_EQ(rig.yaw, 90.0f);
+  input.pressPointer({10, 10});
+  input.setAxis("Mouse X", 30);
+  frames(1);
+  EXPECT_FLOAT_EQ(rig.yaw, 180.0f);
+}
+
+TEST_F(CameraRigTest, WithoutATargetTheRigStaysWhereTheScenePutIt) {
+  rig.object().transform().setPosition({1, 2, 3});
+  frames(5);
+  rig.setTarget(&dinosaur);
+  frames(1);
+  scene().remove(dinosaur);
+  frames(1);
+  glm::vec3 last = rigPosition();
+  frames(5);
+  EXPECT_EQ(rigPosition(), last);
+  rig.setTarget(nullptr);
+  frames(1);
+  EXPECT_EQ(rigPosition(), last);
+  EXPECT_EQ(errors(), 0u);
+}
+
+}  // namespace
