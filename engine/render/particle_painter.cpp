@@ -1,0 +1,85 @@
+#include "engine/render/particle_painter.h"
+
+#include "engine/render/gl.h"
+#include "engine/render/shader_sources.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine::render {
+
+namespace {
+
+struct ParticleVertex {
+  glm::vec3 centre;
+  glm::vec2 corner;
+  float size;
+  glm::vec4 colour;
+};
+
+constexpr glm::vec2 kCorners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+
+}  // namespace
+
+ParticlePainter::ParticlePainter() : program_("particles", shaders::kParticleVertex, shaders::kParticleFragment) {
+  glGenVertexArrays(1, &vertexArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  const auto attribute = [](unsigned index, int components, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
+                          reinterpret_cast<const void*>(offset));
+  };
+  attribute(0, 3, offsetof(ParticleVertex, centre));
+  attribute(1, 2, offsetof(ParticleVertex, corner));
+  attribute(2, 1, offsetof(ParticleVertex, size));
+  attribute(3, 4, offsetof(ParticleVertex, colour));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBindVertexArray(0);
+}
+
+ParticlePainter::~ParticlePainter() {
+  glDeleteVertexArrays(1, &vertexArray_);
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteBuffers(1, &indexBuffer_);
+}
+
+void ParticlePainter::draw(const FrameView& frame, const glm::mat4& viewProjection) {
+  if (frame.particles.empty()) return;
+  std::vector<ParticleVertex> vertices;
+  vertices.reserve(frame.particles.size() * 4);
+  for (const ParticleDraw& particle : frame.particles) {
+    for (glm::vec2 corner : kCorners) vertices.push_back({particle.position, corner, particle.size, particle.colour});
+  }
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ParticleVertex)), vertices.data(),
+               GL_STREAM_DRAW);
+  if (frame.particles.size() > capacity_) {
+    capacity_ = frame.particles.size() * 2;
+    std::vector<std::uint32_t> indices;
+    indices.reserve(capacity_ * 6);
+    for (std::uint32_t i = 0; i < capacity_; ++i)
+      indices.insert(indices.end(), {i * 4, i * 4 + 1, i * 4 + 2, i * 4, i * 4 + 2, i * 4 + 3});
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+  }
+  const glm::mat4 cameraWorld = glm::inverse(frame.camera.view);
+  program_.use();
+  program_.set("uViewProjection", viewProjection);
+  program_.set("uCameraRight", glm::vec3(cameraWorld[0]));
+  program_.set("uCameraUp", glm::vec3(cameraWorld[1]));
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(frame.particles.size() * 6), GL_UNSIGNED_INT, nullptr);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+}
+
+}  // namespace engine::render
