@@ -1,0 +1,127 @@
+#include "app/launch/command_line.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <functional>
+#include <string_view>
+
+namespace app {
+namespace {
+
+struct Option {
+  std::string_view name;
+  std::string_view valueName;  // empty for a switch
+  std::string_view help;
+  // Stores the value; returns why it cannot, or nothing.
+  std::function<std::string(LaunchOptions&, const std::string&)> apply;
+};
+
+template <typename T>
+std::optional<T> wholeNumber(const std::string& text) {
+  T value{};
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::string notACount(std::string_view option, const std::string& value) {
+  return fmt::format("{} needs a whole number, 0 or more, not \"{}\"", option, value);
+}
+
+const std::vector<Option>& options() {
+  static const std::vector<Option> table = {
+      {"--headless", "", "run without a window",
+       [](LaunchOptions& o, const std::string&) {
+         o.headless = true;
+         return std::string();
+       }},
+      {"--scene", "NAME", "start in scene NAME (default: MainMenu, or Demo while there is none)",
+       [](LaunchOptions& o, const std::string& v) {
+         o.scene = v;
+         return std::string();
+       }},
+      {"--script", "FILE", "run the QA script FILE headless (see docs/automation.md)",
+       [](LaunchOptions& o, const std::string& v) {
+         o.script = v;
+         return std::string();
+       }},
+      {"--data-dir", "DIR", "keep progress and the log in DIR",
+       [](LaunchOptions& o, const std::string& v) {
+         o.dataDir = v;
+         return std::string();
+       }},
+      {"--seed", "N", "seed the game's random source (default 1)",
+       [](LaunchOptions& o, const std::string& v) {
+         auto seed = wholeNumber<std::uint64_t>(v);
+         if (!seed) return notACount("--seed", v);
+         o.seed = *seed;
+         return std::string();
+       }},
+      {"--frames", "N", "run N frames, then stop (default 600 without a script)",
+       [](LaunchOptions& o, const std::string& v) {
+         auto frames = wholeNumber<long long>(v);
+         if (!frames || *frames < 0) return notACount("--frames", v);
+         o.frames = *frames;
+         return std::string();
+       }},
+      {"--help", "", "print this help",
+       [](LaunchOptions& o, const std::string&) {
+         o.help = true;
+         return std::string();
+       }},
+  };
+  return table;
+}
+
+const Option* findOption(std::string_view name) {
+  for (const Option& option : options()) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  for (std::size_t i = 0; i < arguments.size() && line.error.empty(); ++i) {
+    std::string_view word = arguments[i];
+    std::size_t equals = word.starts_with("--") ? word.find('=') : std::string_view::npos;
+    std::string_view name = word.substr(0, equals);
+    const Option* option = findOption(name);
+    if (option == nullptr) {
+      line.error = word.starts_with("-") ? fmt::format("unknown option \"{}\"", name)
+                                         : fmt::format("unexpected argument \"{}\"", word);
+      break;
+    }
+    std::optional<std::string> value;
+    if (equals != std::string_view::npos) {
+      value = std::string(word.substr(equals + 1));
+    } else if (!option->valueName.empty() && i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) {
+      value = arguments[++i];
+    }
+    if (option->valueName.empty() && value) {
+      line.error = fmt::format("{} takes no value", name);
+    } else if (!option->valueName.empty() && (!value || value->empty())) {
+      line.error = fmt::format("{} needs a value: {} {}", name, name, option->valueName);
+    } else {
+      line.error = option->apply(line.options, value.value_or(""));
+    }
+  }
+  return line;
+}
+
+std::string helpText() {
+  std::string text = std::string(kUsage) + "\n\n";
+  for (const Option& option : options()) {
+    std::string left = fmt::format("{} {}", option.name, option.valueName);
+    text += fmt::format("  {:<18} {}\n", left, option.help);
+  }
+  text +=
+      "\nExit codes: 0 the run ended well (every expect held), 1 an expect failed, 2 a bad command line, script, "
+      "scene or content.\n";
+  return text;
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+// The command line of dinorampage:
+//   dinorampage [--headless] [--scene NAME] [--script FILE] [--data-dir DIR] [--seed N]
+//               [--frames N] [--help]
+// An option's value follows it as the next word or after "=" (--seed=7).
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+inline constexpr const char* kUsage =
+    "usage: dinorampage [--headless] [--scene NAME] [--script FILE] [--data-dir DIR] [--seed N] [--frames N] "
+    "[--help]";
+
+/// The exit code for a command line, script or content that cannot be used.
+inline constexpr int kBadInput = 2;
+
+struct LaunchOptions {
+  bool headless = false;
+  bool help = false;
+  std::string scene;              ///< empty: the default scene
+  std::filesystem::path script;   ///< empty: no script
+  std::filesystem::path dataDir;  ///< empty: the player's data directory
+  std::uint64_t seed = 1;
+  std::optional<long long> frames;  ///< frames to run; the default when absent
+};
+
+struct CommandLine {
+  LaunchOptions options;
+  std::string error;  ///< why the command line cannot be used; empty when it can
+};
+
+/// Reads `arguments` (without the program name).
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+/// What --help prints.
+std::string helpText();
+
+}  // namespace app

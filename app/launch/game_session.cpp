@@ -1,0 +1,134 @@
+#include "app/launch/game_session.h"
+
+#include "app/launch/content_directory.h"
+#include "app/launch/scratch_directory.h"
+#include "app/script/script_runner.h"
+
+#include "engine/core/log_file.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_files.h"
+#include "engine/store/data_directory.h"
+#include "engine/store/progress_store.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace app {
+namespace {
+
+// Input the run cannot start with: reported as "dinorampage: why", exit code 2.
+class LaunchError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+template <typename... Args>
+[[noreturn]] void refuseLaunch(fmt::format_string<Args...> format, Args&&... args) {
+  throw LaunchError(fmt::format(format, std::forward<Args>(args)...));
+}
+
+// Files of the run, made before the runtime and gone after it.
+struct RunFiles {
+  std::unique_ptr<ScratchDirectory> scratch;
+  std::filesystem::path dataDir;  // empty: no files, progress in memory
+  std::unique_ptr<engine::LogFile> logFile;
+};
+
+std::filesystem::path findContent(const std::filesystem::path& executableDir) {
+  std::filesystem::path content = contentDirectoryForThisBuild(executableDir);
+  std::error_code error;
+  if (!std::filesystem::is_directory(content, error)) {
+    refuseLaunch("no content directory at {} (set RAMPAGE_CONTENT_DIR to the game's content folder)", content.string());
+  }
+  return content;
+}
+
+void openRunFiles(const LaunchOptions& options, RunFiles& files) {
+  if (!options.script.empty() && options.dataDir.empty()) {
+    files.scratch = std::make_unique<ScratchDirectory>();
+    files.dataDir = files.scratch->path();
+  } else {
+    try {
+      files.dataDir = engine::resolveDataDirectory(options.dataDir);
+    } catch (const engine::DataDirectoryError& error) {
+      if (!options.dataDir.empty()) refuseLaunch("{}", error.what());
+      engine::logWarning("{}; progress is kept in memory and lost at exit", error.what());
+      return;
+    }
+  }
+  files.logFile = std::make_unique<engine::LogFile>(files.dataDir / engine::kLogFileName);
+}
+
+std::string sceneList(const engine::SceneSource& source) {
+  std::string names;
+  for (const std::string& name : source.sceneNames()) names += (names.empty() ? "" : ", ") + name;
+  return names.empty() ? "none" : names;
+}
+
+// A script starts from no scene unless told, so that its first `load` sees a fresh game.
+std::string firstScene(const LaunchOptions& options, const engine::SceneSource& source) {
+  if (!options.scene.empty()) {
+    if (!source.has(options.scene))
+      refuseLaunch("no scene named \"{}\" (scenes: {})", options.scene, sceneList(source));
+    return options.scene;
+  }
+  if (!options.script.empty()) return "";
+  for (const char* name : {"MainMenu", "Demo"}) {
+    if (source.has(name)) return name;
+  }
+  refuseLaunch("the content has neither a MainMenu nor a Demo scene (scenes: {})", sceneList(source));
+}
+
+void runFrames(engine::Runtime& runtime, long long frames) {
+  for (long long i = 0; i < frames && !runtime.quitRequested(); ++i) runtime.step();
+}
+
+int play(const LaunchOptions& options, const ScriptLanguage& language, const std::filesystem::path& executableDir,
+         std::ostream& out, std::ostream& err) {
+  engine::LogRecorder said(engine::LogLevel::Info);  // for the scripts' `log` query
+  if (!options.headless) engine::logInfo("the window build is not here yet; running headless");
+  std::filesystem::path content = findContent(executableDir);
+  RunFiles files;
+  openRunFiles(options, files);
+
+  engine::RuntimeOptions runtimeOptions;
+  runtimeOptions.contentDir = content;
+  runtimeOptions.dataDir = files.dataDir;
+  runtimeOptions.seed = options.seed;
+  runtimeOptions.headless = true;
+  engine::Runtime runtime(runtimeOptions);
+  runtime.setSceneSource(std::make_unique<engine::SceneFiles>(content));
+  if (!files.dataDir.empty()) engine::openProgressStore(runtime, files.dataDir);
+
+  std::string scene = firstScene(options, *runtime.sceneSource());
+  if (!scene.empty()) {
+    if (!runtime.loadScene(scene)) refuseLaunch("scene \"{}\" did not load (the log says why)", scene);
+    engine::logInfo("scene \"{}\" loaded", scene);
+  }
+  int exitCode = 0;
+  if (!options.script.empty()) {
+    ScriptOutcome outcome = ScriptRunner(runtime, language, said, out).runFile(options.script);
+    if (!outcome.message.empty()) err << outcome.message << '\n';
+    exitCode = outcome.exitCode;
+  }
+  if (exitCode == 0) runFrames(runtime, options.frames.value_or(options.script.empty() ? kDefaultFrames : 0));
+  engine::logInfo("stopped after {} frames ({:.2f} s of game time) in scene \"{}\"{}", runtime.clock().frameCount(),
+                  runtime.clock().gameTime(), runtime.scene().name(), runtime.quitRequested() ? ": the game quit" : "");
+  return exitCode;
+}
+
+}  // namespace
+
+int runGame(const LaunchOptions& options, const ScriptLanguage& language, const std::filesystem::path& executableDir,
+            std::ostream& out, std::ostream& err) {
+  try {
+    return play(options, language, executableDir, out, err);
+  } catch (const LaunchError& error) {
+    err << "dinorampage: " << error.what() << '\n';
+  } catch (const std::filesystem::filesystem_error& error) {
+    err << "dinorampage: " << error.what() << '\n';
+  }
+  return kBadInput;
+}
+
+}  // namespace app

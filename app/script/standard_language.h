@@ -1,0 +1,25 @@
+#pragma once
+// The commands and queries every script has. Each group lives in its own file; a later
+// feature adds its own group the same way (see script_language.h).
+
+#include "app/script/script_language.h"
+
+namespace app {
+
+/// load, wait, frames
+void addSceneCommands(ScriptCommands& commands);
+/// state, store
+void addSavedStateCommands(ScriptCommands& commands);
+/// call, click, move
+void addObjectCommands(ScriptCommands& commands);
+/// key, axis
+void addInputCommands(ScriptCommands& commands);
+/// expect, print, dump
+void addCheckCommands(ScriptCommands& commands);
+/// scene, frame, time, quit, log, active, text, position, state., store., and COMPONENT.FIELD
+void addStandardQueries(ScriptQueries& queries);
+
+/// Every group above.
+ScriptLanguage standardScriptLanguage();
+
+}  // namespace app

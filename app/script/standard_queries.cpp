@@ -1,0 +1,57 @@
+// The queries of expect and print.
+#include "app/script/game_state_record.h"
+#include "app/script/object_lookup.h"
+#include "app/script/script_error.h"
+#include "app/script/standard_language.h"
+
+#include "engine/store/progress_store.h"
+#include "engine/ui/text.h"
+
+namespace app {
+namespace {
+
+using Form = ScriptQuery::Form;
+
+Json firstText(ScriptContext& script, std::string_view spec) {
+  engine::SceneObject& object = findScriptObject(script.scene(), spec);
+  // Hidden panels count: a script may check a text before the panel is shown.
+  auto* text = object.getComponentInChildren<engine::Text>(true);
+  if (text == nullptr) badScript("no text element on or under {}", object.path());
+  return text->text;
+}
+
+Json position(ScriptContext& script, std::string_view spec) {
+  glm::vec3 p = findScriptObject(script.scene(), spec).transform().position();
+  return Json::array({p.x, p.y, p.z});
+}
+
+Json storedValue(ScriptContext& script, std::string_view key) {
+  auto& store = script.runtime.service<engine::ProgressStore>();
+  if (!store.hasKey(key)) return nullptr;
+  return store.getInt(key, 0);
+}
+
+}  // namespace
+
+void addStandardQueries(ScriptQueries& queries) {
+  queries.add({"scene", Form::Word, "scene", [](ScriptContext& s, auto) { return Json(s.scene().name()); }});
+  queries.add(
+      {"frame", Form::Word, "frame", [](ScriptContext& s, auto) { return Json(s.runtime.clock().frameCount()); }});
+  queries.add({"time", Form::Word, "time", [](ScriptContext& s, auto) { return Json(s.runtime.clock().gameTime()); }});
+  queries.add({"quit", Form::Word, "quit", [](ScriptContext& s, auto) { return Json(s.runtime.quitRequested()); }});
+  queries.add({"log", Form::Word, "log", [](ScriptContext& s, auto) { return Json(s.log.joined()); }});
+  queries.add({"active", Form::WordAndObject, "active OBJECT", [](ScriptContext& s, std::string_view spec) {
+                 return Json(findScriptObject(s.scene(), spec).activeInHierarchy());
+               }});
+  queries.add({"text", Form::WordAndObject, "text OBJECT", firstText});
+  queries.add({"position", Form::WordAndObject, "position OBJECT", position});
+  queries.add({"state", Form::Dotted, "state.FIELD",
+               [](ScriptContext&, std::string_view field) { return gameStateField(field).read(); },
+               [](std::string_view field) { gameStateField(field); }});
+  queries.add({"store", Form::Dotted, "store.KEY", storedValue});
+  queries.setFieldQuery({"", Form::Dotted, "COMPONENT[@OBJECT].FIELD",
+                         [](ScriptContext& s, std::string_view chain) { return readFieldChain(s.scene(), chain); },
+                         [](std::string_view chain) { requireComponentType(chain); }});
+}
+
+}  // namespace app

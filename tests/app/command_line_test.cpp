@@ -1,0 +1,64 @@
+#include "app/launch/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::LaunchOptions;
+using app::parseCommandLine;
+
+TEST(CommandLine, ReadsEveryOption) {
+  auto line = parseCommandLine({"--headless", "--scene", "GamePlay", "--script=qa/smoke.script", "--data-dir", "/tmp/d",
+                                "--seed", "18446744073709551615", "--frames", "0"});
+  ASSERT_EQ(line.error, "");
+  const LaunchOptions& o = line.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.scene, "GamePlay");
+  EXPECT_EQ(o.script, "qa/smoke.script");
+  EXPECT_EQ(o.dataDir, "/tmp/d");
+  EXPECT_EQ(o.seed, 18446744073709551615ull);
+  EXPECT_EQ(o.frames, 0);
+}
+
+TEST(CommandLine, DefaultsWhenNothingIsGiven) {
+  auto line = parseCommandLine({});
+  ASSERT_EQ(line.error, "");
+  EXPECT_FALSE(line.options.headless);
+  EXPECT_EQ(line.options.scene, "");
+  EXPECT_EQ(line.options.seed, 1u);
+  EXPECT_FALSE(line.options.frames.has_value());
+  EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
+}
+
+TEST(CommandLine, RefusesBadLinesSayingWhy) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--fullscreen"}, "unknown option \"--fullscreen\""},
+      {{"-h"}, "unknown option \"-h\""},
+      {{"GamePlay"}, "unexpected argument \"GamePlay\""},
+      {{"--scene"}, "--scene needs a value: --scene NAME"},
+      {{"--scene", "--headless"}, "--scene needs a value: --scene NAME"},
+      {{"--script="}, "--script needs a value: --script FILE"},
+      {{"--seed", "abc"}, "--seed needs a whole number, 0 or more, not \"abc\""},
+      {{"--seed", "-3"}, "--seed needs a whole number, 0 or more, not \"-3\""},
+      {{"--seed", "99999999999999999999"}, "--seed needs a whole number, 0 or more, not \"99999999999999999999\""},
+      {{"--frames", "-1"}, "--frames needs a whole number, 0 or more, not \"-1\""},
+      {{"--frames", "10s"}, "--frames needs a whole number, 0 or more, not \"10s\""},
+      {{"--headless=yes"}, "--headless takes no value"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(parseCommandLine(c.arguments).error, c.error) << testing::PrintToString(c.arguments);
+  }
+}
+
+TEST(CommandLine, HelpListsEveryOption) {
+  std::string help = app::helpText();
+  for (const char* option : {"--headless", "--scene", "--script", "--data-dir", "--seed", "--frames", "--help"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace

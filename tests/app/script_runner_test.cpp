@@ -1,0 +1,188 @@
+#include "tests/app/script_fixture.h"
+
+#include "engine/input/input.h"
+#include "engine/store/progress_store.h"
+
+#include <gmock/gmock.h>
+
+namespace app_tests {
+namespace {
+
+using testing::HasSubstr;
+
+TEST_F(ScriptTest, PassingScriptRunsEveryLineAndExitsZero) {
+  auto outcome = run(R"(# the arena, end to end
+load Arena
+expect scene == Arena
+call ScriptProbe add 2
+expect ScriptProbe.count == 2
+expect ScriptProbe@/World/Crate.count == 0
+call ScriptProbe rename "big rex"   # quoted text keeps its space
+expect ScriptProbe.label == "big rex"
+expect ScriptProbe.speed == 1.5
+expect text /HUD/carScore == "0 / 3"
+expect text HUD contains "/ 3"
+expect active /World/Hidden == false
+expect active Crate == true
+expect log contains "probe count is 2"
+key Space press
+print scene
+frames 3
+expect frame >= 3
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+  EXPECT_EQ(outcome.message, "");
+  EXPECT_EQ(out.str(), "test.script:16: scene = \"Arena\"\n");
+  EXPECT_TRUE(runtime().service<engine::Input>().isHeld("Space"));
+}
+
+TEST_F(ScriptTest, FailingExpectStopsWithFileLineExpectedAndGot) {
+  auto outcome = run("load Arena\n\nexpect ScriptProbe.count == 5\ncall ScriptProbe add 1\n");
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(outcome.message, "test.script:3: expected ScriptProbe.count == 5, got 0");
+  EXPECT_EQ(manager().count, 0) << "lines after the failure must not run";
+
+  outcome = run("expect text /HUD/carScore == \"1 / 3\"");
+  EXPECT_EQ(outcome.message, "test.script:1: expected text /HUD/carScore == \"1 / 3\", got \"0 / 3\"");
+  outcome = run("expect store.rateUs != absent");
+  EXPECT_EQ(outcome.message, "test.script:1: expected store.rateUs != absent, got absent");
+}
+
+TEST_F(ScriptTest, BadLinesExitTwoSayingWhich) {
+  struct Case {
+    const char* line;
+    const char* message;
+    const char* scene = "Arena";
+  };
+  const Case cases[] = {
+      // lines that do not parse
+      {"jump 3", "unknown command \"jump\" (commands are axis, call, click"},
+      {"wait", "wait takes 1 argument(s), got 0: write wait SECONDS"},
+      {"wait soon", "wait must be a number of seconds, 0 or more, not \"soon\""},
+      {"frames -1", "frames must be a whole number, 0 or more, not \"-1\""},
+      {"print \"open", "a quoted text is not closed"},
+      {"key Esc tap", "no key named \"Esc\""},
+      {"key Space hold", "key's action must be one of press|release|tap, not \"hold\""},
+      {"store rateUs lots", "store's value must be a whole number, not \"lots\""},
+      {"state nothing 3", "GameConstants has no field \"nothing\" (fields: activeLevel, playerName)"},
+      {"expect scene = Arena", "expect needs a comparison"},
+      {"expect scene == Arena now", "expect takes one value after =="},
+      {"expect colour == red", "\"colour\" is no query"},
+      {"call Nobody run", "no component type \"Nobody\""},
+      {"call ScriptProbe fly", "ScriptProbe has no operation \"fly\" (operations: add(int), bump()"},
+      {"call ScriptProbe add many", "ScriptProbe.add(int): argument 1: expected an integer, got a text (\"many\")"},
+      {"call ScriptProbe add 1 2", "ScriptProbe.add(int) takes 1 argument(s), got 2"},
+      {"move Crate to 1 2", "a position needs three numbers: X Y Z"},
+      {"move Crate onto Twin", "write move OBJECT to OBJECT|X Y Z"},
+      {"expect Nobody.count == 1", "no component type \"Nobody\""},
+      // lines that name what is not there
+      {"load Nowhere", "no scene named \"Nowhere\" (scenes: Arena, Other)"},
+      {"click Ghost", "no object named \"Ghost\" in scene \"Arena\""},
+      {"click Twin", "2 objects are named \"Twin\" in scene \"Arena\"; use a path such as \"/Twin\""},
+      {"click /World/Nothing", "no object at \"/World/Nothing\" in scene \"Arena\""},
+      {"click /World/Crate", "object /World/Crate has no Button"},
+      {"state activeLevel \"three\"", "GameConstants.activeLevel: expected an integer, got a text (\"three\")"},
+      {"call ScriptProbe@/HUD add 1", "object /HUD has no ScriptProbe component"},
+      {"call Text setText hi", "no Text component in scene \"Other\"", "Other"},
+      {"expect ScriptProbe.wings == 1", "ScriptProbe has no field \"wings\" (fields: count, speed, label"},
+      {"expect ScriptProbe.count.more == 1", "ScriptProbe.count is a int value, not an object or component"},
+      {"expect ScriptProbe.targets.5 == x", "ScriptProbe.targets has no entry 5 (it has 2)"},
+      {"expect text /World/Crate == x", "no text element on or under /World/Crate"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    runtime().loadScene(c.scene);
+    auto outcome = run(std::string("frames 1\n") + c.line + "\n");
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_THAT(outcome.message, HasSubstr(std::string("test.script:2: ") + c.message));
+  }
+}
+
+TEST_F(ScriptTest, AScriptThatDoesNotParseChangesNothingAndNamesEveryBadLine) {
+  auto outcome = run("load Arena\ncall ScriptProbe add 1\nfly away\nwait never\n");
+  EXPECT_EQ(outcome.exitCode, 2);
+  EXPECT_THAT(outcome.message, HasSubstr("test.script:3: unknown command \"fly\""));
+  EXPECT_THAT(outcome.message, HasSubstr("\ntest.script:4: wait must be a number"));
+  EXPECT_EQ(scene().name(), "") << "no line may run before the whole script is read";
+}
+
+TEST_F(ScriptTest, WaitAdvancesFramesEvenWhenTheGameIsPaused) {
+  auto outcome = run(R"(load Arena
+call ScriptProbe pause
+wait 1
+expect frame == 60
+expect time == 0
+wait 0.5
+expect frame == 90
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+}
+
+TEST_F(ScriptTest, StoreAndStateRoundTrip) {
+  auto outcome = run(R"(store rateUs 1
+expect store.rateUs == 1
+store cityUnlockedLevels 4
+store rateUs -
+expect store.rateUs == absent
+state activeLevel 4
+expect state.activeLevel == 4
+state playerName 12
+expect state.playerName == "12"
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+  auto& store = runtime().service<engine::ProgressStore>();
+  EXPECT_FALSE(store.hasKey("rateUs"));
+  EXPECT_EQ(store.getInt("cityUnlockedLevels", 0), 4);
+  EXPECT_EQ(GameConstants::activeLevel, 4);
+  EXPECT_EQ(GameConstants::playerName, "12") << "a bare word given to a text field is text";
+}
+
+TEST_F(ScriptTest, FieldChainsReachObjectsWhateverTheirNames) {
+  auto outcome = run(R"(load Arena
+expect ScriptProbe.partner == /World/Crate
+expect ScriptProbe.partner.count == 0
+call ScriptProbe@ScriptProbe.partner add 3
+expect ScriptProbe@/World/Crate.count == 3
+expect ScriptProbe.targets.1 == /HUD
+expect ScriptProbe.target.ScriptProbe.count == 3
+move ScriptProbe.target to 1 2.5 -3
+expect position /World/Crate == "1 2.5 -3"
+move Managers to ScriptProbe.targets.0
+expect position Managers == "1 2.5 -3"
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+  EXPECT_EQ(manager().partner->count, 3);
+}
+
+TEST_F(ScriptTest, ClickHonoursTheButtonsInteractableFlag) {
+  auto outcome = run(R"(load Arena
+click /HUD/Locked
+expect ScriptProbe.count == 0
+click Play
+expect ScriptProbe.count == 1
+call Button@/HUD/Locked setInteractable true
+click Locked
+expect ScriptProbe.count == 2
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+  EXPECT_TRUE(log.contains("button /HUD/Locked ignored the click"));
+}
+
+TEST_F(ScriptTest, AFaultInsideTheGamesOperationIsLoggedAndTheScriptGoesOn) {
+  auto outcome = run("load Arena\ncall ScriptProbe fail\nexpect log contains \"fails on purpose\"\n");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+  EXPECT_EQ(errors(), 1u);
+}
+
+TEST_F(ScriptTest, TheLanguageTakesNewCommandsAndQueries) {
+  int honks = 0;
+  language.commands.add({"honk", "TIMES", 1, 1, nullptr,
+                         [&](app::ScriptContext&, const app::ScriptWords& args) { honks += std::stoi(args[0].text); }});
+  language.queries.add({"honks", app::ScriptQuery::Form::Word, "honks",
+                        [&](app::ScriptContext&, std::string_view) { return app::Json(honks); }});
+  auto outcome = run("honk 2\nhonk 3\nexpect honks == 5\n");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+}
+
+}  // namespace
+}  // namespace app_tests
