@@ -65,6 +65,14 @@ const std::vector<Option>& options() {
          o.frames = *frames;
          return std::string();
        }},
+      {"--set", "KEY=VALUE", "override one of the game's settings (repeatable)",
+       [](LaunchOptions& o, const std::string& v) {
+         if (v.find('=') == std::string::npos || v.front() == '=') {
+           return fmt::format("--set needs KEY=VALUE, not \"{}\"", v);
+         }
+         o.settings.push_back(v);
+         return std::string();
+       }},
       {"--help", "", "print this help",
        [](LaunchOptions& o, const std::string&) {
          o.help = true;

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of dinorampage:
 //   dinorampage [--headless] [--scene NAME] [--script FILE] [--data-dir DIR] [--seed N]
-//               [--frames N] [--help]
+//               [--frames N] [--set KEY=VALUE]... [--help]
 // An option's value follows it as the next word or after "=" (--seed=7).
 
 #include <cstdint>
@@ -14,7 +14,7 @@ namespace app {
 
 inline constexpr const char* kUsage =
     "usage: dinorampage [--headless] [--scene NAME] [--script FILE] [--data-dir DIR] [--seed N] [--frames N] "
-    "[--help]";
+    "[--set KEY=VALUE]... [--help]";
 
 /// The exit code for a command line, script or content that cannot be used.
 inline constexpr int kBadInput = 2;
@@ -26,7 +26,8 @@ struct LaunchOptions {
   std::filesystem::path script;   ///< empty: no script
   std::filesystem::path dataDir;  ///< empty: the player's data directory
   std::uint64_t seed = 1;
-  std::optional<long long> frames;  ///< frames to run; the default when absent
+  std::optional<long long> frames;    ///< frames to run; the default when absent
+  std::vector<std::string> settings;  ///< "key=value" overrides of the game's settings, in order
 };
 
 struct CommandLine {

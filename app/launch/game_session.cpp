@@ -4,6 +4,7 @@
 #include "app/launch/scratch_directory.h"
 #include "app/script/script_runner.h"
 
+#include "engine/app_services/settings.h"
 #include "engine/core/log_file.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_files.h"
@@ -99,6 +100,7 @@ int play(const LaunchOptions& options, const ScriptLanguage& language, const std
   engine::Runtime runtime(runtimeOptions);
   runtime.setSceneSource(std::make_unique<engine::SceneFiles>(content));
   if (!files.dataDir.empty()) engine::openProgressStore(runtime, files.dataDir);
+  for (const std::string& setting : options.settings) runtime.service<engine::Settings>().assign(setting);
 
   std::string scene = firstScene(options, *runtime.sceneSource());
   if (!scene.empty()) {

@@ -6,6 +6,7 @@ ScriptLanguage standardScriptLanguage() {
   ScriptLanguage language;
   addSceneCommands(language.commands);
   addSavedStateCommands(language.commands);
+  addSettingsCommands(language.commands);
   addObjectCommands(language.commands);
   addInputCommands(language.commands);
   addCheckCommands(language.commands);

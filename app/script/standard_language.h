@@ -12,6 +12,8 @@ void addSceneCommands(ScriptCommands& commands);
 void addSavedStateCommands(ScriptCommands& commands);
 /// call, click, move
 void addObjectCommands(ScriptCommands& commands);
+/// setting
+void addSettingsCommands(ScriptCommands& commands);
 /// key, axis
 void addInputCommands(ScriptCommands& commands);
 /// expect, print, dump

@@ -9,7 +9,8 @@ using app::parseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
   auto line = parseCommandLine({"--headless", "--scene", "GamePlay", "--script=qa/smoke.script", "--data-dir", "/tmp/d",
-                                "--seed", "18446744073709551615", "--frames", "0"});
+                                "--seed", "18446744073709551615", "--frames", "0", "--set", "internet=offline",
+                                "--set=sdkKey=a=b"});
   ASSERT_EQ(line.error, "");
   const LaunchOptions& o = line.options;
   EXPECT_TRUE(o.headless);
@@ -18,6 +19,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.dataDir, "/tmp/d");
   EXPECT_EQ(o.seed, 18446744073709551615ull);
   EXPECT_EQ(o.frames, 0);
+  EXPECT_EQ(o.settings, (std::vector<std::string>{"internet=offline", "sdkKey=a=b"}));
 }
 
 TEST(CommandLine, DefaultsWhenNothingIsGiven) {
@@ -48,6 +50,8 @@ TEST(CommandLine, RefusesBadLinesSayingWhy) {
       {{"--frames", "-1"}, "--frames needs a whole number, 0 or more, not \"-1\""},
       {{"--frames", "10s"}, "--frames needs a whole number, 0 or more, not \"10s\""},
       {{"--headless=yes"}, "--headless takes no value"},
+      {{"--set", "offline"}, "--set needs KEY=VALUE, not \"offline\""},
+      {{"--set", "=offline"}, "--set needs KEY=VALUE, not \"=offline\""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(parseCommandLine(c.arguments).error, c.error) << testing::PrintToString(c.arguments);
@@ -56,7 +60,8 @@ TEST(CommandLine, RefusesBadLinesSayingWhy) {
 
 TEST(CommandLine, HelpListsEveryOption) {
   std::string help = app::helpText();
-  for (const char* option : {"--headless", "--scene", "--script", "--data-dir", "--seed", "--frames", "--help"}) {
+  for (const char* option :
+       {"--headless", "--scene", "--script", "--data-dir", "--seed", "--frames", "--set", "--help"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

@@ -1,5 +1,6 @@
 #include "tests/app/script_fixture.h"
 
+#include "engine/app_services/settings.h"
 #include "engine/input/input.h"
 #include "engine/store/progress_store.h"
 
@@ -26,14 +27,16 @@ expect active /World/Hidden == false
 expect active Crate == true
 expect log contains "probe count is 2"
 key Space press
+setting internet offline
 print scene
 frames 3
 expect frame >= 3
 )");
   EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
   EXPECT_EQ(outcome.message, "");
-  EXPECT_EQ(out.str(), "test.script:16: scene = \"Arena\"\n");
+  EXPECT_EQ(out.str(), "test.script:17: scene = \"Arena\"\n");
   EXPECT_TRUE(runtime().service<engine::Input>().isHeld("Space"));
+  EXPECT_EQ(runtime().service<engine::Settings>().getString("internet"), "offline");
 }
 
 TEST_F(ScriptTest, FailingExpectStopsWithFileLineExpectedAndGot) {
