@@ -1,0 +1,17 @@
+#pragma once
+// The gameplay scene's calls into the device: keeping the screen awake and opening a store
+// page. The device services are not in the engine yet; these two are the only places that
+// will call them.
+
+#include "engine/core/runtime.h"
+
+#include <string>
+
+namespace game {
+
+/// The screen never dims while the game runs (sleep time-out "never").
+void keepScreenAwake(engine::Runtime& runtime);
+/// Opens `address` (http or https only) in the device's browser or store.
+void openStorePage(engine::Runtime& runtime, const std::string& address);
+
+}  // namespace game
