@@ -1,0 +1,187 @@
+#include "engine/core/scene_file_json.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <streambuf>
+#include <vector>
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+constexpr bool kIgnoreComments = true;
+
+// nlohmann words its message "[json.exception.parse_error.101] parse error at line 3,
+// column 5: syntax error while parsing ..."; keep the explanation, move the place to the end.
+std::string describeSyntaxError(const std::string& label, const Json::parse_error& fault) {
+  std::string what = fault.what();
+  int line = 0, column = 0;
+  std::size_t at = what.find("parse error at line ");
+  if (at != std::string::npos &&
+      std::sscanf(what.c_str() + at, "parse error at line %d, column %d", &line, &column) == 2) {
+    std::size_t colon = what.find(": ", at);
+    std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
+    return fmt::format("{}: {} (line {}, column {})", label, reason, line, column);
+  }
+  return fmt::format("{}: {} (byte {})", label, what, fault.byte);
+}
+
+// A read buffer over the file's text that tells how much the parser has consumed.
+class CountingBuffer : public std::streambuf {
+ public:
+  explicit CountingBuffer(const std::string& text) {
+    char* begin = const_cast<char*>(text.data());  // only ever read
+    setg(begin, begin, begin + text.size());
+  }
+  std::size_t consumed() const { return static_cast<std::size_t>(gptr() - eback()); }
+};
+
+// Walks the parse events, keeping the pointer of the value being read, until it meets the
+// one asked for. The parser has read one character past a number when it reports it, so
+// the line counts the text before the last character consumed.
+class PointerLineFinder {
+ public:
+  using number_integer_t = Json::number_integer_t;
+  using number_unsigned_t = Json::number_unsigned_t;
+  using number_float_t = Json::number_float_t;
+  using string_t = Json::string_t;
+  using binary_t = Json::binary_t;
+
+  PointerLineFinder(const std::string& text, const CountingBuffer& buffer, std::string_view target)
+      : text_(text), buffer_(buffer), target_(target) {}
+
+  int line() const { return found_; }
+
+  bool null() { return scalar(); }
+  bool boolean(bool) { return scalar(); }
+  bool number_integer(number_integer_t) { return scalar(); }
+  bool number_unsigned(number_unsigned_t) { return scalar(); }
+  bool number_float(number_float_t, const string_t&) { return scalar(); }
+  bool string(string_t&) { return scalar(); }
+  bool binary(binary_t&) { return scalar(); }
+  bool start_object(std::size_t) { return open(false); }
+  bool start_array(std::size_t) { return open(true); }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+  bool key(string_t& name) {
+    stack_.back().key = name;
+    stack_.back().keyLine = lineNow();
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+ private:
+  struct Level {
+    std::string pointer;
+    bool isArray = false;
+    std::size_t nextIndex = 0;
+    std::string key;
+    int keyLine = 0;
+  };
+
+  // Sets current_ to the pointer of the value starting now; false once the target is met.
+  bool enter() {
+    int line = lineNow();
+    if (stack_.empty()) {
+      current_.clear();
+    } else if (Level& parent = stack_.back(); parent.isArray) {
+      current_ = pointerTo(parent.pointer, parent.nextIndex++);
+    } else {
+      current_ = pointerTo(parent.pointer, parent.key);
+      line = parent.keyLine;
+    }
+    if (current_ != target_) return true;
+    found_ = line;
+    return false;
+  }
+  bool scalar() { return enter(); }
+  bool open(bool isArray) {
+    if (!enter()) return false;
+    stack_.push_back({current_, isArray});
+    return true;
+  }
+  bool close() {
+    stack_.pop_back();
+    return true;
+  }
+  int lineNow() {
+    std::size_t end = buffer_.consumed();
+    end = end > 0 ? end - 1 : 0;
+    for (; counted_ < end && counted_ < text_.size(); ++counted_) {
+      if (text_[counted_] == '\n') ++lines_;
+    }
+    return lines_ + 1;
+  }
+
+  const std::string& text_;
+  const CountingBuffer& buffer_;
+  std::string_view target_;
+  std::vector<Level> stack_;
+  std::string current_;
+  std::size_t counted_ = 0;
+  int lines_ = 0;
+  int found_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<JsonFile> parseJsonText(std::string text, std::string label, std::string& error) {
+  auto file = std::make_unique<JsonFile>();
+  file->label = std::move(label);
+  file->text = std::move(text);
+  try {
+    file->root = Json::parse(file->text, nullptr, true, kIgnoreComments);
+  } catch (const Json::parse_error& fault) {
+    error = describeSyntaxError(file->label, fault);
+    return nullptr;
+  } catch (const Json::exception& fault) {
+    error = fmt::format("{}: {}", file->label, fault.what());
+    return nullptr;
+  }
+  return file;
+}
+
+std::unique_ptr<JsonFile> readJsonFile(const std::filesystem::path& path, std::string label, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = fmt::format("{}: cannot be read", label);
+    return nullptr;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parseJsonText(std::move(text).str(), std::move(label), error);
+}
+
+int lineOfPointer(const std::string& text, std::string_view pointer) {
+  CountingBuffer buffer(text);
+  std::istream stream(&buffer);
+  PointerLineFinder finder(text, buffer, pointer);
+  Json::sax_parse(stream, &finder, Json::input_format_t::json, true, kIgnoreComments);
+  return finder.line();
+}
+
+void appendPointerToken(std::string& pointer, std::string_view token) {
+  pointer += '/';
+  for (char c : token) {
+    if (c == '~') {
+      pointer += "~0";
+    } else if (c == '/') {
+      pointer += "~1";
+    } else {
+      pointer += c;
+    }
+  }
+}
+
+std::string pointerTo(std::string_view base, std::string_view token) {
+  std::string pointer(base);
+  appendPointerToken(pointer, token);
+  return pointer;
+}
+
+std::string pointerTo(std::string_view base, std::size_t index) { return fmt::format("{}/{}", base, index); }
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// What a scene file asks for, with every prefab expanded: a flat list of objects, parents
+// before children, each with its components and the field values still to be written.
+// Reading a file makes the plan and checks names and structure; building a scene follows
+// it in slices; field values are written last, once every object exists.
+
+#include "engine/core/scene_file_faults.h"
+#include "engine/core/scene_file_json.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct FieldDescription;
+struct TypeDescription;
+
+constexpr int kNoObject = -1;
+
+struct FieldPlan {
+  const FieldDescription* field = nullptr;
+  const nlohmann::json* value = nullptr;  ///< inside one of the plan's files
+  SourceSpot spot;
+};
+
+struct ComponentPlan {
+  const TypeDescription* type = nullptr;
+  bool enabled = true;
+  std::vector<FieldPlan> fields;
+};
+
+struct ObjectPlan {
+  std::string name;
+  std::string tag = "Untagged";
+  bool active = true;
+  bool keepAcrossLoads = false;
+  glm::vec3 position{0.0f};
+  glm::vec3 rotationDegrees{0.0f};
+  glm::vec3 scale{1.0f};
+  int parent = kNoObject;
+  std::vector<int> children;
+  std::vector<ComponentPlan> components;
+  std::string path;  ///< "/Traffic/car1/Body", as the built scene will have it
+  /// The root of the prefab instance this object belongs to ("~" in its references).
+  int instanceRoot = kNoObject;
+};
+
+struct ScenePlan {
+  std::string sceneName;
+  std::vector<std::unique_ptr<JsonFile>> files;  ///< the scene file first, then prefabs
+  std::vector<ObjectPlan> objects;
+};
+
+}  // namespace engine
