@@ -83,6 +83,14 @@ TEST_F(ButtonTest, BadBindingIsLoggedNamingTheButtonAndTheRestStillRun) {
   }
 }
 
+TEST_F(ButtonTest, ABindingThatReplacesTheSceneEndsThePress) {
+  addScene("Other", [](engine::Scene& s) { s.createObject("Menu"); });
+  button->onClick = {bind("/Target", "ProbeTarget", "load", {"Other"}), bind("/Target", "ProbeTarget", "ping")};
+  button->press();  // between frames the load is immediate and frees the button
+  EXPECT_EQ(scene().name(), "Other");
+  EXPECT_EQ(errors(), 0u);
+}
+
 TEST_F(ButtonTest, BindingsAreReadAndCheckedFromSceneData) {
   const engine::FieldDescription& field = *button->description().field("onClick");
   SceneResolver resolver(scene());

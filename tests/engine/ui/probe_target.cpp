@@ -8,4 +8,5 @@ RAMPAGE_COMPONENT(ProbeTarget) {
   d.operation("ping", &ProbeTarget::ping);
   d.operation("add", &ProbeTarget::add);
   d.operation("say", &ProbeTarget::say);
+  d.operation("load", &ProbeTarget::load);
 }
