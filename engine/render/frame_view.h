@@ -22,6 +22,12 @@ struct CameraView {
   float farPlane = 1000.0f;
   bool orthographic = false;
   float orthographicHalfHeight = 5.0f;
+  glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};  ///< left, bottom, width, height as shares of the picture
+  glm::vec3 clearColour{0.19f, 0.30f, 0.47f};  ///< behind everything when there is no sky
+  bool drawSky = true;
+  bool fog = true;
+  bool shadows = true;
+  bool minimap = false;  ///< the top-down eye of a Minimap
 
   /// Camera to clip space for a picture of `aspect` (width / height).
   glm::mat4 projection(float aspect) const;
@@ -50,11 +56,15 @@ struct SkyView {
 
 struct MeshDraw {
   MeshShape shape = MeshShape::Box;
-  glm::mat4 world{1.0f};
+  glm::mat4 world{1.0f};  ///< places the unit shape: the object's pose times its extent
   glm::vec4 colour{1.0f};
   std::string texture;  ///< a procedural texture's name; empty for plain colour
-  glm::vec2 textureOffset{0.0f};
+  /// Texture coordinates are metres along the surface (boxes and planes project their faces,
+  /// round shapes unroll), times this scale, plus the offset.
   glm::vec2 textureScale{1.0f};
+  glm::vec2 textureOffset{0.0f};
+  glm::vec3 extent{1.0f};      ///< the shape's size in world metres
+  float capsuleLength = 1.0f;  ///< a capsule's height over its diameter, 1 or more
   bool unlit = false;
 };
 
@@ -64,12 +74,11 @@ struct ParticleDraw {
   glm::vec4 colour{1.0f};
 };
 
+/// Everything the cameras of one frame may see; each camera draws it from its own view.
 struct FrameView {
-  CameraView camera;
   Lighting lighting;
   SkyView sky;
-  bool drawSky = true;
-  glm::vec3 clearColour{0.0f};  ///< behind everything when there is no sky
+  bool hasSky = false;
   std::vector<MeshDraw> meshes;
   std::vector<ParticleDraw> particles;
 };

@@ -47,7 +47,7 @@ ParticlePainter::~ParticlePainter() {
   glDeleteBuffers(1, &indexBuffer_);
 }
 
-void ParticlePainter::draw(const FrameView& frame, const glm::mat4& viewProjection) {
+void ParticlePainter::draw(const FrameView& frame, const CameraView& camera, const glm::mat4& viewProjection) {
   if (frame.particles.empty()) return;
   std::vector<ParticleVertex> vertices;
   vertices.reserve(frame.particles.size() * 4);
@@ -67,7 +67,7 @@ void ParticlePainter::draw(const FrameView& frame, const glm::mat4& viewProjecti
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), GL_STATIC_DRAW);
   }
-  const glm::mat4 cameraWorld = glm::inverse(frame.camera.view);
+  const glm::mat4 cameraWorld = glm::inverse(camera.view);
   program_.use();
   program_.set("uViewProjection", viewProjection);
   program_.set("uCameraRight", glm::vec3(cameraWorld[0]));

@@ -12,7 +12,7 @@ class ParticlePainter {
   ~ParticlePainter();
 
   /// Blends the particles of `frame` over what is drawn, depth-tested but not depth-written.
-  void draw(const FrameView& frame, const glm::mat4& viewProjection);
+  void draw(const FrameView& frame, const CameraView& camera, const glm::mat4& viewProjection);
 
  private:
   ShaderProgram program_;

@@ -133,22 +133,13 @@ MeshData buildPlane(glm::vec2 size, int cells) {
   return mesh;
 }
 
-MeshData buildQuad(glm::vec2 size) {
-  MeshData mesh;
-  addGrid(mesh, 1, 1, [&](float u, float v) {
-    return Vertex{{(0.5f - u) * size.x, (v - 0.5f) * size.y, 0}, {0, 0, -1}, {u, v}};
-  });
-  return mesh;
-}
-
 MeshData buildPrimitive(MeshShape shape) {
   switch (shape) {
     case MeshShape::Box: return buildBox(glm::vec3(1));
     case MeshShape::Sphere: return buildSphere(0.5f, 24, 16);
-    case MeshShape::Cylinder: return buildCylinder(0.5f, 2.0f, 24);
-    case MeshShape::Capsule: return buildCapsule(0.5f, 2.0f, 24, 8);
-    case MeshShape::Plane: return buildPlane(glm::vec2(10), 10);
-    case MeshShape::Quad: return buildQuad(glm::vec2(1));
+    case MeshShape::Cylinder: return buildCylinder(0.5f, 1.0f, 24);
+    case MeshShape::Capsule: return buildCapsule(0.5f, 1.0f, 24, 8);
+    case MeshShape::Plane: return buildPlane(glm::vec2(1), 8);
   }
   return {};
 }

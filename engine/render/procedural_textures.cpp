@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <utility>
 
 namespace engine::render {
 
@@ -106,41 +105,64 @@ glm::vec3 scales(glm::vec2 uv) {
   return grey(0.72f + 0.28f * std::clamp(1.0f - d, 0.0f, 1.0f));
 }
 
-const std::vector<std::pair<std::string, Pattern>>& patterns() {
-  static const std::vector<std::pair<std::string, Pattern>> table = {
-      {"white", [](glm::vec2) { return grey(1.0f); }},
-      {"checker", checker},
-      {"bricks", bricks},
-      {"windows", windows},
-      {"concrete", [](glm::vec2 uv) { return grey(0.78f + 0.22f * fractalNoise(uv, 8, 10)); }},
-      {"asphalt", [](glm::vec2 uv) { return grey(0.5f + 0.25f * fractalNoise(uv, 32, 11)); }},
-      {"road", road},
-      {"grass",
-       [](glm::vec2 uv) {
-         return grey(0.7f + 0.3f * fractalNoise(uv, 16, 12) + 0.1f * hash(int(uv.x * kSize), int(uv.y * kSize), 5));
-       }},
-      {"leaves", [](glm::vec2 uv) { return grey(0.55f + 0.45f * fractalNoise(uv, 8, 13)); }},
-      {"sand",
+struct NamedPattern {
+  std::string name;
+  float tileMetres;  // surface one repeat covers
+  Pattern pattern;
+};
+
+glm::vec3 hazard(glm::vec2 uv) { return grey(glm::fract((uv.x + uv.y) * 4.0f) < 0.5f ? 1.0f : 0.15f); }
+glm::vec3 concrete(glm::vec2 uv) { return grey(0.78f + 0.22f * fractalNoise(uv, 8, 10)); }
+glm::vec3 grass(glm::vec2 uv) {
+  return grey(0.7f + 0.3f * fractalNoise(uv, 16, 12) + 0.1f * hash(int(uv.x * kSize), int(uv.y * kSize), 5));
+}
+glm::vec3 rock(glm::vec2 uv) { return grey(0.55f + 0.45f * fractalNoise(uv, 4, 19)); }
+
+const std::vector<NamedPattern>& patterns() {
+  static const std::vector<NamedPattern> table = {
+      {"white", 1.0f, [](glm::vec2) { return grey(1.0f); }},
+      {"checker", 4.0f, checker},
+      {"bricks", 2.0f, bricks},
+      {"brick", 2.0f, bricks},
+      {"windows", 3.0f, windows},
+      {"building", 3.0f, windows},
+      {"concrete", 4.0f, concrete},
+      {"asphalt", 4.0f, [](glm::vec2 uv) { return grey(0.5f + 0.25f * fractalNoise(uv, 32, 11)); }},
+      {"road", 8.0f, road},
+      {"grass", 6.0f, grass},
+      {"leaves", 2.0f, [](glm::vec2 uv) { return grey(0.55f + 0.45f * fractalNoise(uv, 8, 13)); }},
+      {"sand", 4.0f,
        [](glm::vec2 uv) {
          return grey(0.85f + 0.1f * fractalNoise(uv, 16, 14) + 0.05f * hash(int(uv.x * kSize), int(uv.y * kSize), 6));
        }},
-      {"water", water},
-      {"wood", wood},
-      {"metal",
+      {"dirt", 4.0f, [](glm::vec2 uv) { return grey(0.6f + 0.4f * fractalNoise(uv, 8, 20)); }},
+      {"rock", 3.0f, rock},
+      {"water", 6.0f, water},
+      {"wood", 2.0f, wood},
+      {"metal", 2.0f,
        [](glm::vec2 uv) {
          return grey(0.8f + 0.15f * tiledNoise({uv.x * 0.05f, uv.y}, 64, 15));
        }},
-      {"stripes", [](glm::vec2 uv) { return grey(glm::fract(uv.x * 4.0f) < 0.5f ? 1.0f : 0.25f); }},
-      {"noise", [](glm::vec2 uv) { return grey(0.6f + 0.4f * fractalNoise(uv, 8, 16)); }},
-      {"bark",
+      {"stripes", 1.0f, [](glm::vec2 uv) { return grey(glm::fract(uv.x * 4.0f) < 0.5f ? 1.0f : 0.25f); }},
+      {"warning", 1.0f, hazard},
+      {"hazard", 1.0f, hazard},
+      {"noise", 2.0f, [](glm::vec2 uv) { return grey(0.6f + 0.4f * fractalNoise(uv, 8, 16)); }},
+      {"bark", 1.5f,
        [](glm::vec2 uv) {
          return grey(0.6f + 0.4f * tiledNoise({uv.x, uv.y * 0.1f}, 16, 17));
        }},
-      {"roof", roof},
-      {"skin", [](glm::vec2 uv) { return grey(0.85f + 0.15f * fractalNoise(uv, 8, 18)); }},
-      {"scales", scales},
+      {"roof", 3.0f, roof},
+      {"skin", 2.0f, [](glm::vec2 uv) { return grey(0.85f + 0.15f * fractalNoise(uv, 8, 18)); }},
+      {"scales", 1.0f, scales},
   };
   return table;
+}
+
+const NamedPattern* findPattern(std::string_view name) {
+  for (const NamedPattern& entry : patterns()) {
+    if (entry.name == name) return &entry;
+  }
+  return nullptr;
 }
 
 PixelImage render(const Pattern& pattern) {
@@ -163,16 +185,20 @@ PixelImage render(const Pattern& pattern) {
 }  // namespace
 
 std::optional<PixelImage> makeProceduralTexture(std::string_view name) {
-  for (const auto& [known, pattern] : patterns()) {
-    if (known == name) return render(pattern);
-  }
-  return std::nullopt;
+  const NamedPattern* found = findPattern(name);
+  if (found == nullptr) return std::nullopt;
+  return render(found->pattern);
+}
+
+float proceduralTextureTile(std::string_view name) {
+  const NamedPattern* found = findPattern(name);
+  return found != nullptr ? found->tileMetres : 1.0f;
 }
 
 const std::vector<std::string>& proceduralTextureNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> all;
-    for (const auto& entry : patterns()) all.push_back(entry.first);
+    for (const NamedPattern& entry : patterns()) all.push_back(entry.name);
     return all;
   }();
   return names;

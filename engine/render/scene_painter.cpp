@@ -31,36 +31,42 @@ ScenePainter::ScenePainter()
 
 ScenePainter::~ScenePainter() { glDeleteVertexArrays(1, &emptyVertexArray_); }
 
-void ScenePainter::draw(const FrameView& frame, glm::ivec2 size, bool withShadows) {
+void ScenePainter::draw(const FrameView& frame, const CameraView& camera, glm::ivec2 size) {
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-  const glm::mat4 sun = ShadowMap::sunMatrix(frame);
-  if (withShadows) {
-    shadowMap_->render(frame, meshes_, sun);
+  const glm::mat4 sun = ShadowMap::sunMatrix(frame, camera);
+  if (camera.shadows) {
+    shadowMap_->render(
+        frame, [this](const MeshDraw& mesh) -> const GpuMesh& { return meshFor(mesh); }, sun);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   }
-  glViewport(0, 0, size.x, size.y);
-  glClearColor(frame.clearColour.r, frame.clearColour.g, frame.clearColour.b, 1.0f);
+  const glm::ivec4 area(glm::vec4(camera.viewport) * glm::vec4(size, size));
+  const glm::ivec2 areaSize = glm::max(glm::ivec2(area.z, area.w), glm::ivec2(1));
+  glViewport(area.x, area.y, areaSize.x, areaSize.y);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area.x, area.y, areaSize.x, areaSize.y);
+  glClearColor(camera.clearColour.r, camera.clearColour.g, camera.clearColour.b, 1.0f);
   glClearDepthf(1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  const float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
-  const glm::mat4 viewProjection = frame.camera.projection(aspect) * frame.camera.view;
-  if (frame.drawSky) drawSky(frame);
-  drawMeshes(frame, viewProjection, sun, withShadows);
-  particles_->draw(frame, viewProjection);
+  const float aspect = static_cast<float>(areaSize.x) / static_cast<float>(areaSize.y);
+  const glm::mat4 viewProjection = camera.projection(aspect) * camera.view;
+  if (frame.hasSky && camera.drawSky) drawSky(frame, camera, aspect);
+  drawMeshes(frame, camera, viewProjection, sun);
+  particles_->draw(frame, camera, viewProjection);
+  glDisable(GL_SCISSOR_TEST);
 }
 
-void ScenePainter::drawSky(const FrameView& frame) {
+void ScenePainter::drawSky(const FrameView& frame, const CameraView& camera, float aspect) {
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   sky_.use();
   // Without the translation, so the sky stays infinitely far away.
-  glm::mat4 rotationOnly = frame.camera.view;
+  glm::mat4 rotationOnly = camera.view;
   rotationOnly[3] = glm::vec4(0, 0, 0, 1);
-  sky_.set("uInverseViewProjection", glm::inverse(frame.camera.projection(1.0f) * rotationOnly));
+  sky_.set("uInverseViewProjection", glm::inverse(camera.projection(aspect) * rotationOnly));
   sky_.set("uZenith", frame.sky.zenith);
   sky_.set("uHorizon", frame.sky.horizon);
   sky_.set("uGround", frame.sky.ground);
@@ -72,8 +78,8 @@ void ScenePainter::drawSky(const FrameView& frame) {
   glDepthMask(GL_TRUE);
 }
 
-void ScenePainter::drawMeshes(const FrameView& frame, const glm::mat4& viewProjection, const glm::mat4& shadowMatrix,
-                              bool shadows) {
+void ScenePainter::drawMeshes(const FrameView& frame, const CameraView& camera, const glm::mat4& viewProjection,
+                              const glm::mat4& shadowMatrix) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -81,14 +87,16 @@ void ScenePainter::drawMeshes(const FrameView& frame, const glm::mat4& viewProje
   lit_.use();
   lit_.set("uViewProjection", viewProjection);
   lit_.set("uShadowMatrix", shadowMatrix);
-  lit_.set("uShadowStrength", shadows ? 0.75f : 0.0f);
+  lit_.set("uShadowStrength", camera.shadows ? 0.75f : 0.0f);
   lit_.set("uTowardsSun", glm::normalize(frame.lighting.towardsSun));
   lit_.set("uSunColour", frame.lighting.sunColour);
   lit_.set("uAmbientSky", frame.lighting.ambientSky);
   lit_.set("uAmbientGround", frame.lighting.ambientGround);
   lit_.set("uFogColour", frame.lighting.fogColour);
-  lit_.set("uFogRange", glm::vec2(frame.lighting.fogStart, frame.lighting.fogEnd));
-  lit_.set("uCameraPosition", frame.camera.position);
+  const float noFog = 1e9f;
+  lit_.set("uFogRange",
+           camera.fog ? glm::vec2(frame.lighting.fogStart, frame.lighting.fogEnd) : glm::vec2(noFog, noFog * 2));
+  lit_.set("uCameraPosition", camera.position);
   lit_.set("uTexture", kSurfaceUnit);
   lit_.set("uShadowMap", kShadowUnit);
   shadowMap_->bind(kShadowUnit);
@@ -99,7 +107,7 @@ void ScenePainter::drawMeshes(const FrameView& frame, const glm::mat4& viewProje
   std::sort(opaque.begin(), opaque.end(), [](const MeshDraw* a, const MeshDraw* b) {
     return std::tie(a->texture, a->shape) < std::tie(b->texture, b->shape);
   });
-  const glm::vec3 eye = frame.camera.position;
+  const glm::vec3 eye = camera.position;
   std::sort(seeThrough.begin(), seeThrough.end(),
             [eye](const MeshDraw* a, const MeshDraw* b) { return distanceTo(*a, eye) > distanceTo(*b, eye); });
 
@@ -125,9 +133,20 @@ void ScenePainter::drawMesh(const MeshDraw& mesh) {
   lit_.set("uColour", mesh.colour);
   lit_.set("uUvScale", mesh.textureScale);
   lit_.set("uUvOffset", mesh.textureOffset);
+  lit_.set("uExtent", mesh.extent);
+  lit_.set("uProjectFaces", mesh.shape == MeshShape::Box || mesh.shape == MeshShape::Plane ? 1 : 0);
   lit_.set("uUnlit", mesh.unlit ? 1.0f : 0.0f);
   textures_.get(mesh.texture).bind(kSurfaceUnit);
-  meshes_[static_cast<int>(mesh.shape)]->draw();
+  meshFor(mesh).draw();
+}
+
+const GpuMesh& ScenePainter::meshFor(const MeshDraw& mesh) {
+  if (mesh.shape != MeshShape::Capsule || mesh.capsuleLength <= 1.0f) return *meshes_[static_cast<int>(mesh.shape)];
+  // Longer capsules keep round ends: one mesh per length, in tenths.
+  const int tenths = static_cast<int>(std::lround(mesh.capsuleLength * 10.0f));
+  auto& slot = capsules_[tenths];
+  if (!slot) slot = std::make_unique<GpuMesh>(buildCapsule(0.5f, tenths / 10.0f, 24, 8));
+  return *slot;
 }
 
 }  // namespace engine::render

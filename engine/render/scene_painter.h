@@ -8,6 +8,7 @@
 #include "engine/render/texture_library.h"
 
 #include <array>
+#include <map>
 #include <memory>
 
 namespace engine::render {
@@ -21,16 +22,19 @@ class ScenePainter {
   ScenePainter();
   ~ScenePainter();
 
-  /// Draws `frame` into the bound framebuffer, whose size is `size` pixels. `withShadows`
-  /// false skips the shadow pass (the minimap's small top-down view).
-  void draw(const FrameView& frame, glm::ivec2 size, bool withShadows = true);
+  /// Draws `frame` as `camera` sees it into the camera's viewport of the bound framebuffer,
+  /// which is `size` pixels.
+  void draw(const FrameView& frame, const CameraView& camera, glm::ivec2 size);
 
  private:
-  void drawSky(const FrameView& frame);
-  void drawMeshes(const FrameView& frame, const glm::mat4& viewProjection, const glm::mat4& shadowMatrix, bool shadows);
+  void drawSky(const FrameView& frame, const CameraView& camera, float aspect);
+  void drawMeshes(const FrameView& frame, const CameraView& camera, const glm::mat4& viewProjection,
+                  const glm::mat4& shadowMatrix);
   void drawMesh(const MeshDraw& mesh);
+  const GpuMesh& meshFor(const MeshDraw& mesh);
 
   std::array<std::unique_ptr<GpuMesh>, kMeshShapeCount> meshes_;
+  std::map<int, std::unique_ptr<GpuMesh>> capsules_;
   ShaderProgram lit_;
   ShaderProgram sky_;
   TextureLibrary textures_;

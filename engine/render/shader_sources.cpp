@@ -15,6 +15,8 @@ uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform vec2 uUvScale;
 uniform vec2 uUvOffset;
+uniform vec3 uExtent;
+uniform int uProjectFaces;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -23,7 +25,17 @@ void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
-  vUv = aUv * uUvScale + uUvOffset;
+  vec2 metres;
+  if (uProjectFaces == 1) {
+    // Boxes and planes: each face maps its own two axes, from the shape's corner, so bricks
+    // and windows keep their size and line up with the bottom of a building.
+    vec3 p = (aPosition + 0.5) * uExtent;
+    vec3 n = abs(aNormal);
+    metres = n.x > 0.5 ? p.zy : (n.y > 0.5 ? p.xz : p.xy);
+  } else {
+    metres = aUv * vec2(3.14159 * uExtent.x, uExtent.y);
+  }
+  vUv = metres * uUvScale + uUvOffset;
   vec4 shadow = uShadowMatrix * world;
   vShadow = shadow.xyz / shadow.w * 0.5 + 0.5;
   gl_Position = uViewProjection * world;

@@ -32,11 +32,11 @@ ShadowMap::~ShadowMap() {
   glDeleteTextures(1, &depth_);
 }
 
-glm::mat4 ShadowMap::sunMatrix(const FrameView& frame) {
+glm::mat4 ShadowMap::sunMatrix(const FrameView& frame, const CameraView& camera) {
   // The camera's view matrix maps its forward to -Z; the focus is where it looks, near ground.
-  const glm::mat4 cameraWorld = glm::inverse(frame.camera.view);
+  const glm::mat4 cameraWorld = glm::inverse(camera.view);
   const glm::vec3 forward = -glm::vec3(cameraWorld[2]);
-  glm::vec3 focus = frame.camera.position + forward * (kHalfExtent * 0.6f);
+  glm::vec3 focus = camera.position + forward * (kHalfExtent * 0.6f);
   // Snap to whole shadow texels so shadows do not shimmer as the camera moves.
   const float texel = 2.0f * kHalfExtent / kResolution;
   focus = glm::floor(focus / texel) * texel;
@@ -47,7 +47,7 @@ glm::mat4 ShadowMap::sunMatrix(const FrameView& frame) {
   return projection * view;
 }
 
-void ShadowMap::render(const FrameView& frame, const std::array<std::unique_ptr<GpuMesh>, kMeshShapeCount>& meshes,
+void ShadowMap::render(const FrameView& frame, const std::function<const GpuMesh&(const MeshDraw&)>& meshFor,
                        const glm::mat4& sun) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, kResolution, kResolution);
@@ -61,7 +61,7 @@ void ShadowMap::render(const FrameView& frame, const std::array<std::unique_ptr<
   for (const MeshDraw& mesh : frame.meshes) {
     if (mesh.unlit || mesh.colour.a < 0.5f || mesh.shape == MeshShape::Plane) continue;
     depthOnly_.set("uModel", mesh.world);
-    meshes[static_cast<int>(mesh.shape)]->draw();
+    meshFor(mesh).draw();
   }
 }
 

@@ -6,8 +6,7 @@
 #include "engine/render/gpu_mesh.h"
 #include "engine/render/shader_program.h"
 
-#include <array>
-#include <memory>
+#include <functional>
 
 namespace engine::render {
 
@@ -19,10 +18,10 @@ class ShadowMap {
   ShadowMap();
   ~ShadowMap();
 
-  /// World to the sun's clip space, centred ahead of the camera of `frame`.
-  static glm::mat4 sunMatrix(const FrameView& frame);
+  /// World to the sun's clip space, centred ahead of `camera`.
+  static glm::mat4 sunMatrix(const FrameView& frame, const CameraView& camera);
   /// Renders the depth of every lit mesh of `frame`; leaves the framebuffer unbound.
-  void render(const FrameView& frame, const std::array<std::unique_ptr<GpuMesh>, kMeshShapeCount>& meshes,
+  void render(const FrameView& frame, const std::function<const GpuMesh&(const MeshDraw&)>& meshFor,
               const glm::mat4& sun);
   /// Binds the depth picture to texture unit `unit`.
   void bind(int unit) const;

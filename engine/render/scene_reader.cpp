@@ -1,0 +1,130 @@
+#include "engine/render/scene_reader.h"
+
+#include "engine/camera/camera.h"
+#include "engine/camera/minimap.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/materials/shape_renderer.h"
+#include "engine/materials/sky.h"
+#include "engine/render/procedural_textures.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+namespace engine::render {
+
+namespace {
+
+constexpr MeshShape meshShapeOf(ShapeKind kind) {
+  switch (kind) {
+    case ShapeKind::Box: return MeshShape::Box;
+    case ShapeKind::Sphere: return MeshShape::Sphere;
+    case ShapeKind::Cylinder: return MeshShape::Cylinder;
+    case ShapeKind::Capsule: return MeshShape::Capsule;
+    case ShapeKind::Plane: return MeshShape::Plane;
+  }
+  return MeshShape::Box;
+}
+
+const Material& defaultMaterial() {
+  static const Material plain;
+  return plain;
+}
+
+const Material& firstMaterial(const ShapeRenderer& renderer) {
+  if (renderer.materials.empty() || !renderer.materials.front()) return defaultMaterial();
+  return *renderer.materials.front();
+}
+
+glm::vec3 columnLengths(const glm::mat4& m) {
+  return {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))};
+}
+
+MeshDraw meshOf(const ShapeRenderer& renderer, const glm::mat4& pose) {
+  MeshDraw draw;
+  draw.shape = meshShapeOf(renderer.shape);
+  glm::vec3 size = glm::max(renderer.size, glm::vec3(0.0f));
+  if (draw.shape == MeshShape::Capsule) {
+    const float width = std::max(std::max(size.x, size.z), 1e-4f);
+    draw.capsuleLength = std::clamp(std::round(size.y / width * 10.0f) / 10.0f, 1.0f, 20.0f);
+    size.y /= draw.capsuleLength;  // the mesh is already that much longer than wide
+  }
+  draw.world = glm::scale(pose, size);
+  draw.extent = columnLengths(pose) * renderer.size;
+  const Material& material = firstMaterial(renderer);
+  draw.colour = material.color;
+  draw.texture = material.texture;
+  const float tiling = material.getFloat("_Tiling", 1.0f);
+  draw.textureScale = glm::vec2(tiling / proceduralTextureTile(material.texture));
+  draw.textureOffset = material.textureOffset("_MainTex");
+  return draw;
+}
+
+CameraView cameraViewOf(const Camera& camera) {
+  const Transform& transform = camera.object().transform();
+  CameraView view;
+  view.position = transform.position();
+  view.view = viewFromPose(view.position, transform.rotation());
+  view.fieldOfViewDegrees = camera.fieldOfView;
+  view.nearPlane = camera.nearClip;
+  view.farPlane = camera.farClip;
+  view.orthographic = camera.orthographic;
+  view.orthographicHalfHeight = camera.orthographicSize;
+  view.viewport = camera.viewport;
+  view.clearColour = glm::vec3(camera.clearColour);
+  // Maps and overlays look straight down from high up: no sky to see, no fog to thicken.
+  view.drawSky = !camera.orthographic;
+  view.fog = !camera.orthographic;
+  view.shadows = !camera.orthographic && camera.viewport.z * camera.viewport.w > 0.25f;
+  view.minimap = camera.object().getComponent<Minimap>() != nullptr;
+  return view;
+}
+
+CameraView defaultCamera() {
+  CameraView view;
+  view.view = viewFromPose(view.position, glm::quatLookAtLH(glm::normalize(-view.position), glm::vec3(0, 1, 0)));
+  return view;
+}
+
+// A sky material's colour, when set, is its zenith; white (the default) keeps the day sky.
+void readSky(const Material& material, FrameView& frame) {
+  const glm::vec3 tint(material.color);
+  if (tint != glm::vec3(1.0f)) {
+    frame.sky.zenith = tint;
+    frame.sky.horizon = glm::mix(tint, glm::vec3(1.0f), 0.6f);
+  }
+  frame.sky.rotationDegrees = material.getFloat("_Rotation", 0.0f);
+  frame.lighting.fogColour = frame.sky.horizon;
+  frame.hasSky = true;
+}
+
+}  // namespace
+
+SceneFrame SceneReader::read(const Scene& scene) {
+  SceneFrame frame;
+  poses_.beginFrame(scene.runtime().clock().gameTime());
+  std::vector<const Camera*> cameras;
+  const Sky* sky = nullptr;
+  scene.forEachObject([&](SceneObject& object) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& component : object.components()) {
+      if (!component->isActiveAndEnabled()) continue;
+      if (const auto* renderer = dynamic_cast<const ShapeRenderer*>(component.get())) {
+        frame.view.meshes.push_back(meshOf(*renderer, poses_.worldMatrix(object)));
+      } else if (const auto* camera = dynamic_cast<const Camera*>(component.get())) {
+        cameras.push_back(camera);
+      } else if (const auto* found = dynamic_cast<const Sky*>(component.get()); found != nullptr && sky == nullptr) {
+        sky = found;
+      }
+    }
+  });
+  if (sky != nullptr) readSky(sky->skyMaterial ? *sky->skyMaterial : defaultMaterial(), frame.view);
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  for (const Camera* camera : cameras) frame.cameras.push_back(cameraViewOf(*camera));
+  if (frame.cameras.empty()) frame.cameras.push_back(defaultCamera());
+  return frame;
+}
+
+}  // namespace engine::render

@@ -1,0 +1,27 @@
+#include "engine/render/screenshot.h"
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/render/headless_renderer.h"
+#include "engine/render/png_file.h"
+
+#include <algorithm>
+
+namespace engine::render {
+
+bool takeScreenshot(Runtime& runtime, const ScreenshotOptions& options) {
+  std::string error;
+  auto renderer = HeadlessRenderer::create(options.size, error);
+  if (!renderer) {
+    logError("screenshot {}: no headless GL context: {}", options.file.string(), error);
+    return false;
+  }
+  runtime.runFrames(std::max(1, options.frames));
+  const PixelImage picture = renderer->draw(runtime.scene());
+  if (!writePng(options.file, picture)) return false;
+  logInfo("screenshot {} ({}x{}, after {} frames, {})", options.file.string(), picture.width, picture.height,
+          std::max(1, options.frames), renderer->rendererName());
+  return true;
+}
+
+}  // namespace engine::render

@@ -1,0 +1,36 @@
+#pragma once
+// Reads the scene's UI into items to draw: shown canvases by sort order (scene order among
+// equals), each widget in scene order so later ones lie on top, then the screen fade over
+// everything. Buttons look hovered, pressed or disabled as the pointer and their state say.
+//
+// An Image whose picture is "minimap" shows the minimap camera's view (when the scene has
+// one); an Image whose picture is "circle" is drawn round.
+
+#include "engine/render/ui_item.h"
+
+#include <vector>
+
+namespace engine {
+class Button;
+class Scene;
+}  // namespace engine
+
+namespace engine::render {
+
+struct PointerLook {
+  const Button* hovered = nullptr;  ///< under a mouse pointer
+  const Button* held = nullptr;     ///< pressed down and not yet let go
+};
+
+struct UiFrame {
+  std::vector<UiItem> items;
+  /// Some Image of the scene, shown or not, shows the minimap: the minimap camera then draws
+  /// only into that picture, so hiding its canvas hides the map.
+  bool hasMinimapImage = false;
+};
+
+/// The items of the scene's UI. `minimapTexture` is the GL texture of the minimap's view, 0
+/// when there is none.
+UiFrame readUi(const Scene& scene, const PointerLook& pointer, unsigned minimapTexture);
+
+}  // namespace engine::render
