@@ -1,11 +1,15 @@
 #include "game/gameplay/device_calls.h"
 
-#include "engine/core/log.h"
+#include "engine/app_services/app_services.h"
 
 namespace game {
 
-void keepScreenAwake(engine::Runtime&) { engine::logDebug("screen sleep time-out: never"); }
+void keepScreenAwake(engine::Runtime& runtime) {
+  runtime.service<engine::AppServices>().setSleepTimeout(engine::AppServices::kNeverSleep);
+}
 
-void openStorePage(engine::Runtime&, const std::string& address) { engine::logInfo("open {}", address); }
+void openStorePage(engine::Runtime& runtime, const std::string& address) {
+  runtime.service<engine::AppServices>().openUrl(address);
+}
 
 }  // namespace game

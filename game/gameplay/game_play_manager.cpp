@@ -19,6 +19,7 @@
 #include "game/services/orvel_ad_handler.h"
 #include "game/state/game_constants.h"
 #include "game/state/progress.h"
+#include "game/state/store_links.h"
 
 // The level start resets the level counters, and the level loader then sets the level up on
 // top of them (it adds two cars in City level 4). Both run in onStart in the scene's first
@@ -112,6 +113,8 @@ const char* const kNoRewardMessage = "No Reward At the Moment";
 // --- level start -------------------------------------------------------------------------
 
 void GamePlayManager::onCreate() {
+  // The rate panel opens this game's store page; its address comes from the settings.
+  game::ensureStoreLinks(runtime());
   engine::SceneObject* music = scene().findWithTag("Music");
   if (music == nullptr) engine::throwFault("no active object is tagged \"Music\"");
   auto* source = music->getComponent<engine::AudioSource>();
@@ -121,6 +124,7 @@ void GamePlayManager::onCreate() {
 
 void GamePlayManager::onStart() {
   resetLevelState();
+  sky_.reset(scene().findComponent<engine::Sky>());  // looked up once, not every frame
   if (GameConstants::activeLevel == kLastLevel) nextBtn->setActive(false);
   game::keepScreenAwake(runtime());
   runtime().clock().setTimeScale(1.0f);
@@ -148,9 +152,8 @@ void GamePlayManager::onFrame() {
 
 void GamePlayManager::rotateSky() {
   // Game time, so the sky stands still while paused. A scene without a sky has none to turn.
-  if (engine::Material* sky = engine::sceneSkyMaterial(scene())) {
-    sky->setFloat("_Rotation", static_cast<float>(runtime().clock().gameTime()) * skySpeed);
-  }
+  if (!sky_) return;
+  sky_->material().setFloat("_Rotation", static_cast<float>(runtime().clock().gameTime()) * skySpeed);
 }
 
 void GamePlayManager::decideLevelEnd() {
@@ -334,12 +337,16 @@ engine::SceneObject& GamePlayManager::attackVolume() {
   return *volume;
 }
 
+engine::Button& GamePlayManager::attackButton() {
+  auto* button = attackBtn->getComponent<engine::Button>();
+  if (button == nullptr) engine::throwFault("the attack button {} has no Button", attackBtn->path());
+  return *button;
+}
+
 void GamePlayManager::attack() {
   game::animatorOf(*AL->dinosaur).setBool("isAttack", true);
   if (auto* sound = attackBtn->getComponent<engine::AudioSource>()) sound->play();
-  auto* button = attackBtn->getComponent<engine::Button>();
-  if (button == nullptr) engine::throwFault("the attack button {} has no Button", attackBtn->path());
-  button->setInteractable(false);
+  attackButton().setInteractable(false);
   if (windsUpBeforeStriking(GameConstants::activeCharacter)) {
     callLater("attackCollidersOn", kWindUpSeconds);
   } else {
@@ -358,11 +365,7 @@ void GamePlayManager::attackCollidersOff() {
   attackVolume().setActive(false);
 }
 
-void GamePlayManager::attackEnd() {
-  auto* button = attackBtn->getComponent<engine::Button>();
-  if (button == nullptr) engine::throwFault("the attack button {} has no Button", attackBtn->path());
-  button->setInteractable(true);
-}
+void GamePlayManager::attackEnd() { attackButton().setInteractable(true); }
 
 // --- fades -------------------------------------------------------------------------------
 

@@ -14,6 +14,8 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
+#include "engine/materials/sky.h"
+#include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
@@ -129,4 +131,7 @@ class GamePlayManager : public engine::Component {
   void keepCityLevel4OnBoats();
   void playClick();
   engine::SceneObject& attackVolume();
+  engine::Button& attackButton();
+
+  engine::Handle<engine::Sky> sky_;
 };

@@ -125,7 +125,11 @@ void buildHud(Scene& s, GamePlayManager& gpm) {
   gpm.time.reset(&timer);
 
   auto& attack = s.createObject("attackBtn", &hud);
-  attack.addComponent<engine::Button>();
+  engine::OperationBinding press;
+  press.targetPath = "/Managers";
+  press.component = "GamePlayManager";
+  press.operation = "attack";
+  attack.addComponent<engine::Button>().onClick.push_back(press);
   attack.addComponent<engine::AudioSource>().clip = "roar";
   gpm.attackBtn.reset(&attack);
 }
@@ -177,7 +181,9 @@ void buildGameplayScene(Scene& s) {
   lm.gpm.reset(&gpm);
   gpm.lm.reset(&lm);
   gpm.AL.reset(&managers.addComponent<AnimationLoader>());
-  gpm.BtnSound.reset(&managers.addComponent<engine::AudioSource>());
+  auto& click = managers.addComponent<engine::AudioSource>();
+  click.clip = "click";
+  gpm.BtnSound.reset(&click);
   gpm.AL->gpm.reset(&gpm);
 
   buildDinosaurs(s, gpm);
@@ -191,6 +197,8 @@ void buildGameplayScene(Scene& s) {
 }
 
 GameplayTest::GameplayTest() {
+  // Many tests break the scene on purpose; the recorder still hears every line.
+  engine::Log::setConsoleThreshold(engine::LogLevel::Off);
   GameConstants::resetToInitialValues();
   MobAdsNetwork::standInRewardedReady = false;
   MobAdsNetwork::standInGrantsReward = true;
@@ -216,6 +224,12 @@ void GameplayTest::startLevel(int mode, int level, int character) {
 }
 
 void GameplayTest::closeDialog() { manager().dialogScript->hideObjBox(); }
+
+engine::ProgressStore& GameplayTest::store() { return runtime().service<engine::ProgressStore>(); }
+
+std::size_t GameplayTest::pending(const std::string& operation) {
+  return runtime().scheduler().pendingCalls(manager(), operation);
+}
 
 GamePlayManager& GameplayTest::manager() { return *scene().findComponent<GamePlayManager>(); }
 LevelManager& GameplayTest::loader() { return *scene().findComponent<LevelManager>(); }

@@ -20,6 +20,7 @@
 #include "tests/support/test_game.h"
 
 #include "engine/core/scene.h"
+#include "engine/store/progress_store.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/gameplay/level_manager.h"
 #include "game/gameplay/timer.h"
@@ -53,6 +54,10 @@ class GameplayTest : public testing_support::TestGame {
   /// The first text element of the object at `path` (or its `index`-th).
   std::string textAt(const std::string& path, std::size_t index = 0);
   bool isOn(const std::string& path) { return at(path).activeInHierarchy(); }
+  engine::ProgressStore& store();
+  /// Delayed calls of `operation` pending on the gameplay manager.
+  std::size_t pending(const std::string& operation);
+
   /// Log lines of the ad placements, the rewarded ad and analytics, in order.
   std::vector<std::string> serviceCalls() const;
 
