@@ -1,5 +1,6 @@
 #include "app/demo/demo_countdown.h"
 
+#include "engine/app_services/app_services.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/type_registry.h"
@@ -30,7 +31,7 @@ void DemoCountdown::onFrame() {
   if (whole > 0) return;
   done_ = true;
   engine::logInfo("{}: time is up", object().name());
-  if (quitWhenDone) runtime().requestQuit();
+  if (quitWhenDone) runtime().service<engine::AppServices>().quit();
 }
 
 void DemoCountdown::show(int wholeSeconds) {

@@ -1,8 +1,9 @@
 // expect QUERY OP VALUE · print QUERY · dump [OBJECT]
 #include "app/script/object_lookup.h"
-#include "app/script/scene_outline.h"
 #include "app/script/script_error.h"
 #include "app/script/standard_language.h"
+
+#include "engine/core/scene_dump.h"
 
 namespace app {
 namespace {
@@ -55,7 +56,7 @@ void print(ScriptContext& script, const ScriptWords& arguments) {
 
 void dump(ScriptContext& script, const ScriptWords& arguments) {
   const engine::SceneObject* root = arguments.empty() ? nullptr : &findScriptObject(script.scene(), arguments[0].text);
-  script.out << outlineScene(script.scene(), root);
+  script.out << engine::dumpScene(script.scene(), root);
 }
 
 }  // namespace

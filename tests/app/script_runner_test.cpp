@@ -171,6 +171,14 @@ expect ScriptProbe.count == 2
   EXPECT_TRUE(log.contains("button /HUD/Locked ignored the click"));
 }
 
+TEST_F(ScriptTest, DumpWritesTheTreeWithFieldValues) {
+  auto outcome = run("load Arena\ndump /World\n");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+  EXPECT_THAT(out.str(), HasSubstr("Crate"));
+  EXPECT_THAT(out.str(), HasSubstr("count=0"));
+  EXPECT_THAT(out.str(), testing::Not(HasSubstr("carScore")));
+}
+
 TEST_F(ScriptTest, AFaultInsideTheGamesOperationIsLoggedAndTheScriptGoesOn) {
   auto outcome = run("load Arena\ncall ScriptProbe fail\nexpect log contains \"fails on purpose\"\n");
   EXPECT_EQ(outcome.exitCode, 0) << outcome.message;

@@ -1,0 +1,108 @@
+// Runs the real executable with script files, as CI and QA do.
+#include "app/launch/scratch_directory.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using testing::HasSubstr;
+
+struct GameRun {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+class DinorampageBinary : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::string(DINORAMPAGE_BINARY).empty()) GTEST_SKIP() << "dinorampage is not built yet";
+  }
+
+  std::filesystem::path writeScript(const std::string& name, const std::string& text) {
+    std::filesystem::path path = folder.path() / name;
+    std::ofstream(path) << text;
+    return path;
+  }
+
+  static std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+  GameRun launch(const std::string& arguments) {
+    auto out = folder.path() / "out.txt", err = folder.path() / "err.txt";
+    std::string command =
+        quoted(DINORAMPAGE_BINARY) + " " + arguments + " >" + quoted(out.string()) + " 2>" + quoted(err.string());
+    int status = std::system(command.c_str());
+    GameRun result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = read(out);
+    result.err = read(err);
+    return result;
+  }
+
+  GameRun runScript(const std::string& name, const std::string& text, const std::string& more = "") {
+    return launch("--headless " + more + " --script " + quoted(writeScript(name, text).string()));
+  }
+
+  static std::string read(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  app::ScratchDirectory folder;
+};
+
+TEST_F(DinorampageBinary, ExitCodesFollowTheScript) {
+  GameRun passed = runScript("pass.script", R"(load Demo
+wait 1.5
+expect DemoCountdown.secondsLeft < 4
+expect text DemoCountdown.display == 4
+expect log contains "s left"
+print DemoSpinner.turnedDegrees
+)");
+  EXPECT_EQ(passed.exitCode, 0) << passed.err;
+  EXPECT_THAT(passed.out, HasSubstr("pass.script:6: DemoSpinner.turnedDegrees = 135"));
+
+  GameRun failed = runScript("fail.script", "load Demo\nwait 1\nexpect text DemoCountdown.display == 9\n");
+  EXPECT_EQ(failed.exitCode, 1) << failed.err;
+  EXPECT_THAT(failed.err, HasSubstr("fail.script:3: expected text DemoCountdown.display == 9, got \"4\""));
+
+  GameRun bad = runScript("bad.script", "load Demo\nclick Start\n");
+  EXPECT_EQ(bad.exitCode, 2) << bad.err;
+  EXPECT_THAT(bad.err, HasSubstr("bad.script:2: no object named \"Start\" in scene \"Demo\""));
+}
+
+TEST_F(DinorampageBinary, BadCommandLinesExitTwoWithTheUsage) {
+  for (const char* arguments : {"--frames -1", "--seed x", "--bogus", "--scene"}) {
+    GameRun result = launch(arguments);
+    EXPECT_EQ(result.exitCode, 2) << arguments;
+    EXPECT_THAT(result.err, HasSubstr("usage: dinorampage")) << arguments;
+  }
+  GameRun unknownScene = launch("--headless --scene Nowhere --frames 1");
+  EXPECT_EQ(unknownScene.exitCode, 2);
+  EXPECT_THAT(unknownScene.err, HasSubstr("no scene named \"Nowhere\""));
+}
+
+TEST_F(DinorampageBinary, ProgressSurvivesARelaunchOnlyInTheDataDirectoryGiven) {
+  std::string dataDir = "--data-dir " + quoted((folder.path() / "data").string());
+  ASSERT_EQ(runScript("save.script", "store rateUs 1\n", dataDir).exitCode, 0);
+  GameRun again = runScript("check.script", "expect store.rateUs == 1\n", dataDir);
+  EXPECT_EQ(again.exitCode, 0) << again.err;
+  GameRun elsewhere = runScript("fresh.script", "expect store.rateUs == absent\n");
+  EXPECT_EQ(elsewhere.exitCode, 0) << elsewhere.err;
+}
+
+TEST_F(DinorampageBinary, TheDemoPlaysUntilItsCountdownQuits) {
+  GameRun demo = launch("--headless --scene Demo --data-dir " + quoted((folder.path() / "data").string()));
+  EXPECT_EQ(demo.exitCode, 0) << demo.err;
+  EXPECT_THAT(demo.err, HasSubstr("time is up"));
+  EXPECT_THAT(demo.err, HasSubstr("the game quit"));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" / "game.log"));
+}
+
+}  // namespace
