@@ -89,13 +89,33 @@ TEST_F(TrafficTest, AQueueBehindACarHaltedByTheDinosaurDissolvesFromTheFront) {
       EXPECT_FALSE(queue[i]->isStopped);
       EXPECT_GT(z(*queue[i]), before);
       EXPECT_TRUE(wheelTurns(*queue[i]));
-      if (i + 1 < 4) EXPECT_TRUE(queue[i + 1]->isStopped);
+      if (i + 1 < 4) {
+        EXPECT_TRUE(queue[i + 1]->isStopped);
+      }
       now = driveOn[i] + 0.3;
     }
     for (Traffic* t : queue) scene().remove(t->object());
     scene().remove(dino);
     frames(1);
   }
+}
+
+// The car behind is made first, so it hears the contact first and has halted by the time
+// the front car hears that the rear car's halt zone touched it: that is not the front car's
+// obstacle, and it must not hold the front car once the dinosaur has gone.
+TEST_F(TrafficTest, ACarRunningUpWhileTheFrontCarWaitsToDriveOnDoesNotHoldIt) {
+  Traffic& rear = car("rear", -30.0f);
+  Traffic& front = car("front", 0.0f);
+  engine::SceneObject& dino = dinosaur(4.0f);
+  seconds(3.0);
+  dino.transform().setPosition({50.0f, 1.0f, 0.0f});
+  seconds(4.0);  // the rear car has run up and halted behind the waiting front car
+  EXPECT_TRUE(rear.isStopped);
+  EXPECT_TRUE(front.isStopped);
+  seconds(1.2);
+  EXPECT_FALSE(front.isStopped) << "5 s after the dinosaur left";
+  seconds(3.2);
+  EXPECT_FALSE(rear.isStopped) << "3 s after the front car drove off";
 }
 
 TEST_F(TrafficTest, TheDinosaurBackWithinFiveSecondsDoesNotHoldTheCar) {

@@ -1,6 +1,7 @@
 #include "tests/game/world/world_fixture.h"
 
 #include "engine/audio/audio_source.h"
+#include "game/gameplay/hud_counter.h"
 #include "game/state/game_constants.h"
 #include "game/world/camera_shake.h"
 
@@ -30,7 +31,7 @@ class CameraShakeTest : public WorldTest {
     auto& crash = object("CrashSound", &b).addComponent<engine::AudioSource>();
     crash.clip = "crash";
     shake.demolishSound.reset(&crash);
-    shake.Particles = engine::ObjectHandle(&object("Dust", &b, false));
+    shake.Particles.reset(&object("Dust", &b, false));
     return shake;
   }
   void attack(CameraShake& shake) { shake.touchedBy(attackVolume()); }
@@ -198,7 +199,7 @@ TEST_F(CameraShakeTest, ABuildingWithoutItsDustFallsShortAndCountsNothing) {
   playing(1, 1);
   CameraShake& shake = building(0);
   shake.level1Check = true;
-  shake.Particles = engine::ObjectHandle();
+  shake.Particles.reset();
   scene().guarded(shake, "test", [&] { attack(shake); });
   EXPECT_EQ(GameConstants::enemyBuilding, 0);
   EXPECT_TRUE(log.contains("CameraShake.Particles is empty"));

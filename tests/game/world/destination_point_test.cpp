@@ -5,6 +5,7 @@
 #include "engine/motion/path_follower.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_body.h"
+#include "game/gameplay/hud_counter.h"
 #include "game/npc/traffic.h"
 #include "game/state/game_constants.h"
 #include "game/world/destination_point.h"

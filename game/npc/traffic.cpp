@@ -1,0 +1,97 @@
+#include "game/npc/traffic.h"
+
+#include "engine/core/type_registry.h"
+#include "engine/motion/constant_motion.h"
+#include "engine/motion/path_follower.h"
+#include "engine/physics/collider.h"
+
+#include <string_view>
+
+namespace game {
+
+RAMPAGE_COMPONENT(Traffic) {
+  d.field("isStopped", &Traffic::isStopped);
+  d.field("otherObj", &Traffic::otherObj);
+  d.operation("resumeMove", &Traffic::resumeMove);
+}
+
+namespace {
+
+constexpr std::string_view kVehicleTag = "traffic";
+constexpr std::string_view kDinosaurTag = "Player";
+// Seconds of game time from an obstacle leaving the halt zone to the test for driving on.
+constexpr float kDriveOnAfterDinosaurSeconds = 5.0f;
+constexpr float kDriveOnAfterVehicleSeconds = 3.0f;
+
+const Traffic* trafficOf(const engine::SceneObject& object) {
+  return object.compareTag(kVehicleTag) ? object.getComponent<Traffic>() : nullptr;
+}
+
+engine::PathFollower& followerOf(engine::SceneObject& vehicle) {
+  auto* follower = vehicle.getComponent<engine::PathFollower>();
+  if (follower == nullptr) engine::throwFault("{} has no PathFollower", vehicle.path());
+  return *follower;
+}
+
+}  // namespace
+
+bool isHaltedVehicle(const engine::SceneObject& object) {
+  const Traffic* traffic = trafficOf(object);
+  return traffic != nullptr && traffic->isStopped;
+}
+
+bool isDrivingVehicle(const engine::SceneObject& object) {
+  const Traffic* traffic = trafficOf(object);
+  return traffic != nullptr && !traffic->isStopped;
+}
+
+void Traffic::onTriggerEntered(engine::Collider& other) {
+  if (!other.isTrigger) enteredBy(other.object());
+}
+
+void Traffic::onTriggerLeft(engine::Collider& other) {
+  if (!other.isTrigger) leftBy(other.object());
+}
+
+void Traffic::enteredBy(engine::SceneObject& other) {
+  if (!object().compareTag(kVehicleTag)) return;
+  if (other.compareTag(kDinosaurTag)) halt(other);
+  if (isHaltedVehicle(other)) halt(other);
+}
+
+void Traffic::leftBy(engine::SceneObject& other) {
+  if (other.compareTag(kDinosaurTag)) {
+    otherObj.reset(&other);
+    callLater("resumeMove", kDriveOnAfterDinosaurSeconds);
+  }
+  if (isDrivingVehicle(other)) {
+    otherObj.reset(&other);
+    callLater("resumeMove", kDriveOnAfterVehicleSeconds);
+  }
+}
+
+void Traffic::resumeMove() {
+  if (!object().compareTag(kVehicleTag)) return;
+  engine::SceneObject* obstacle = otherObj.get();
+  if (obstacle == nullptr) return;
+  if (obstacle->compareTag(kDinosaurTag) || isDrivingVehicle(*obstacle)) driveOn();
+}
+
+void Traffic::halt(engine::SceneObject& obstacle) {
+  followerOf(object()).pause();
+  otherObj.reset(&obstacle);
+  isStopped = true;
+  setWheelsTurning(false);
+}
+
+void Traffic::driveOn() {
+  followerOf(object()).resume();
+  isStopped = false;
+  setWheelsTurning(true);
+}
+
+void Traffic::setWheelsTurning(bool turning) {
+  for (auto* motion : object().getComponentsInChildren<engine::ConstantMotion>()) motion->setEnabled(turning);
+}
+
+}  // namespace game
