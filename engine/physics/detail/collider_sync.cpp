@@ -1,0 +1,148 @@
+// The collider half of the scene sync (scene_sync.h).
+
+#include "engine/physics/collider.h"
+#include "engine/physics/detail/scene_sync.h"
+#include "engine/physics/detail/shape_factory.h"
+
+#include <algorithm>
+
+namespace engine::physics_detail {
+namespace {
+
+Pose objectPose(const SceneObject& object) { return {object.transform().position(), object.transform().rotation()}; }
+
+Pose colliderWorldPose(const Collider& collider, glm::vec3 scale) {
+  const Transform& t = collider.object().transform();
+  glm::quat rotation = t.rotation();
+  return {t.position() + rotation * (collider.center * scale), rotation};
+}
+
+/// Where the collider sits relative to its body's object.
+Pose colliderLocalPose(const Collider& collider, const BodyRecord& body, glm::vec3 scale) {
+  const SceneObject& bodyObject = body.body->object();
+  if (&collider.object() == &bodyObject) return {collider.center * scale, glm::quat(1, 0, 0, 0)};
+  return relativeTo(objectPose(bodyObject), colliderWorldPose(collider, scale));
+}
+
+void makeStandalone(WorldState& world, ColliderRecord& r, const Pose& pose) {
+  auto object = std::make_unique<btCollisionObject>();
+  object->setCollisionShape(r.shape.get());
+  object->setUserPointer(static_cast<ObjectOwner*>(&r));
+  object->setWorldTransform(toBullet(pose));
+  if (r.trigger) {
+    object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    // Awake for ever, so that it meets sleeping bodies and static colliders alike.
+    object->forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    object->forceActivationState(ISLAND_SLEEPING);
+  }
+  r.standalone = std::move(object);
+  r.pose = pose;
+  r.poseKnown = true;
+  world.bullet.add(*r.standalone);
+}
+
+void joinBody(ColliderRecord& r, BodyRecord& body) {
+  auto at = std::lower_bound(body.solids.begin(), body.solids.end(), &r,
+                             [](const ColliderRecord* a, const ColliderRecord* b) { return a->id < b->id; });
+  body.solids.insert(at, &r);
+  body.compoundDirty = true;
+}
+
+void rebuild(WorldState& world, ColliderRecord& r, BodyRecord* body, const ShapeSpec& spec, glm::vec3 scale) {
+  detachCollider(world, r);
+  r.body = body;
+  r.trigger = r.collider->isTrigger;
+  r.spec = spec;
+  r.scale = scale;
+  r.shape = buildShape(spec, scale);
+  r.friction = -1.0f;  // material goes onto the new object
+  r.built = true;
+  if (body != nullptr && !r.trigger) {
+    r.pose = colliderLocalPose(*r.collider, *body, scale);
+    r.poseKnown = true;
+    joinBody(r, *body);
+  } else {
+    makeStandalone(world, r, colliderWorldPose(*r.collider, scale));
+  }
+}
+
+void syncMaterial(ColliderRecord& r) {
+  const Collider& c = *r.collider;
+  if (c.friction == r.friction && c.bounciness == r.bounciness) return;
+  r.friction = c.friction;
+  r.bounciness = c.bounciness;
+  if (r.standalone) {
+    r.standalone->setFriction(std::max(c.friction, 0.0f));
+    r.standalone->setRestitution(std::clamp(c.bounciness, 0.0f, 1.0f));
+  } else if (r.body != nullptr) {
+    r.body->settingsApplied = false;  // a body takes its material from its solids
+  }
+}
+
+void syncStandalonePose(WorldState& world, ColliderRecord& r) {
+  Pose pose = colliderWorldPose(*r.collider, r.scale);
+  if (r.poseKnown && pose == r.pose) return;
+  r.pose = pose;
+  r.standalone->setWorldTransform(toBullet(pose));
+  world.bullet.dynamics().updateSingleAabb(r.standalone.get());
+}
+
+void syncChildPose(ColliderRecord& r) {
+  Pose pose = colliderLocalPose(*r.collider, *r.body, r.scale);
+  if (r.poseKnown && pose == r.pose) return;
+  r.pose = pose;
+  r.poseKnown = true;
+  BodyRecord& body = *r.body;
+  if (body.compoundDirty || !body.compound || r.childIndex < 0) return;  // the rebuild places it
+  body.compound->updateChildTransform(r.childIndex, toBullet(pose), /*shouldRecalculateLocalAabb=*/true);
+  if (body.rigid) body.rigid->activate(true);
+}
+
+void syncCollider(WorldState& world, ColliderRecord& r) {
+  const Collider& c = *r.collider;
+  glm::vec3 scale = c.object().transform().lossyScale();
+  BodyRecord* body = bodyFor(world, c.object());
+  ShapeSpec spec = c.shapeSpec();
+  if (!r.built || body != r.body || c.isTrigger != r.trigger || spec != r.spec || scale != r.scale) {
+    rebuild(world, r, body, spec, scale);
+  }
+  syncMaterial(r);
+  r.standalone ? syncStandalonePose(world, r) : syncChildPose(r);
+}
+
+}  // namespace
+
+BodyRecord* bodyFor(const WorldState& world, const SceneObject& object) {
+  for (const SceneObject* o = &object; o != nullptr; o = o->parent()) {
+    auto it = world.bodyByObject.find(o);
+    if (it != world.bodyByObject.end()) return it->second;
+  }
+  return nullptr;
+}
+
+void detachCollider(WorldState& world, ColliderRecord& r) {
+  if (r.standalone) {
+    world.bullet.remove(*r.standalone);
+    r.standalone.reset();
+  }
+  if (r.body != nullptr && r.childIndex >= 0) {
+    std::erase(r.body->solids, &r);
+    r.body->compoundDirty = true;
+    if (r.shape) r.body->retiredShapes.push_back(std::move(r.shape));
+  } else if (r.body != nullptr) {
+    std::erase(r.body->solids, &r);  // joined, not yet placed in a compound
+  }
+  r.shape.reset();
+  r.body = nullptr;
+  r.childIndex = -1;
+  r.built = false;
+  r.poseKnown = false;
+  world.structureDirty = true;
+}
+
+void syncColliders(WorldState& world) {
+  for (auto& [id, record] : world.colliders) syncCollider(world, *record);
+}
+
+}  // namespace engine::physics_detail

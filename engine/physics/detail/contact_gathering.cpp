@@ -1,0 +1,41 @@
+#include "engine/physics/detail/contact_gathering.h"
+
+#include "engine/physics/detail/records.h"
+
+namespace engine::physics_detail {
+namespace {
+
+void addPoints(const btPersistentManifold& manifold, std::vector<TouchSample>& out) {
+  ObjectOwner* owner0 = ownerOf(manifold.getBody0());
+  ObjectOwner* owner1 = ownerOf(manifold.getBody1());
+  for (int i = 0; i < manifold.getNumContacts(); ++i) {
+    const btManifoldPoint& point = manifold.getContactPoint(i);
+    // Bullet names the child of a compound in the point's index (-1 outside compounds).
+    ColliderRecord* first = colliderOf(owner0, point.m_index0);
+    ColliderRecord* second = colliderOf(owner1, point.m_index1);
+    if (first == nullptr || second == nullptr || first == second) continue;
+    bool firstIsLow = first->id < second->id;
+    TouchSample sample;
+    sample.low = firstIsLow ? first : second;
+    sample.high = firstIsLow ? second : first;
+    sample.key = {sample.low->id, sample.high->id};
+    sample.trigger = first->trigger || second->trigger;
+    sample.distance = point.getDistance();
+    sample.point = (toGlm(point.getPositionWorldOnA()) + toGlm(point.getPositionWorldOnB())) * 0.5f;
+    // Bullet's normal points from body 1 towards body 0.
+    glm::vec3 towardsFirst = toGlm(point.m_normalWorldOnB);
+    sample.normalTowardsLow = firstIsLow ? towardsFirst : -towardsFirst;
+    out.push_back(sample);
+  }
+}
+
+}  // namespace
+
+std::vector<TouchSample> gatherTouches(btCollisionDispatcher& dispatcher) {
+  std::vector<TouchSample> samples;
+  int count = dispatcher.getNumManifolds();
+  for (int i = 0; i < count; ++i) addPoints(*dispatcher.getManifoldByIndexInternal(i), samples);
+  return samples;
+}
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,15 @@
+#pragma once
+// Reads Bullet's contact manifolds after a step into samples for the ContactTracker.
+
+#include "engine/physics/detail/contact_tracker.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <vector>
+
+namespace engine::physics_detail {
+
+/// Every contact point Bullet holds, as a sample naming the two colliders.
+std::vector<TouchSample> gatherTouches(btCollisionDispatcher& dispatcher);
+
+}  // namespace engine::physics_detail
