@@ -19,10 +19,6 @@ struct GameRun {
 
 class DinorampageBinary : public testing::Test {
  protected:
-  void SetUp() override {
-    if (std::string(DINORAMPAGE_BINARY).empty()) GTEST_SKIP() << "dinorampage is not built yet";
-  }
-
   std::filesystem::path writeScript(const std::string& name, const std::string& text) {
     std::filesystem::path path = folder.path() / name;
     std::ofstream(path) << text;
@@ -86,6 +82,9 @@ TEST_F(DinorampageBinary, BadCommandLinesExitTwoWithTheUsage) {
   GameRun unknownScene = launch("--headless --scene Nowhere --frames 1");
   EXPECT_EQ(unknownScene.exitCode, 2);
   EXPECT_THAT(unknownScene.err, HasSubstr("no scene named \"Nowhere\""));
+  GameRun noScript = launch("--headless --script " + quoted((folder.path() / "missing.script").string()));
+  EXPECT_EQ(noScript.exitCode, 2);
+  EXPECT_THAT(noScript.err, HasSubstr("missing.script: cannot read the script file"));
 }
 
 TEST_F(DinorampageBinary, ProgressSurvivesARelaunchOnlyInTheDataDirectoryGiven) {
