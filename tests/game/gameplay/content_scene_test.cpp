@@ -1,0 +1,146 @@
+// The real gameplay scene, content/scenes/GamePlay.json, loaded and played as the game does.
+
+#include "tests/game/gameplay/gameplay_fixture.h"
+
+#include "engine/core/scene_files.h"
+#include "engine/ui/button.h"
+#include "game/gameplay/dialog_script.h"
+#include "game/state/game_constants.h"
+
+#include <gmock/gmock.h>
+
+namespace gameplay_tests {
+namespace {
+
+class ContentScene : public GameplayTest {
+ protected:
+  ContentScene() {
+    auto files = std::make_unique<engine::SceneFiles>(RAMPAGE_CONTENT_DIR);
+    files_ = files.get();
+    runtime().setSceneSource(std::move(files));
+  }
+  void click(const std::string& path) {
+    auto* button = at(path).getComponent<engine::Button>();
+    ASSERT_NE(button, nullptr) << path;
+    ASSERT_TRUE(button->press()) << path;
+  }
+
+  engine::SceneFiles* files_;
+};
+
+TEST_F(ContentScene, LoadsWithoutAFault) {
+  EXPECT_THAT(files_->check(runtime(), "GamePlay"), ::testing::IsEmpty());
+  ASSERT_TRUE(runtime().loadScene("GamePlay"));
+  EXPECT_EQ(errors(), 0u);
+}
+
+TEST_F(ContentScene, EverythingTheLoaderSwitchesOnStartsOff) {
+  ASSERT_TRUE(runtime().loadScene("GamePlay"));
+  GamePlayManager& gpm = manager();
+  LevelManager& lm = loader();
+  std::vector<engine::SceneObject*> switched = {
+      gpm.dinosaur1.get(),         gpm.dinosaur2.get(),  gpm.dinosaur3.get(),      gpm.dinosaur4.get(),
+      gpm.dinosaur5.get(),         gpm.cityENV.get(),    gpm.jungelENV.get(),      gpm.BuildingScore.get(),
+      gpm.carScore.get(),          gpm.boatScore.get(),  gpm.tankScore.get(),      gpm.animalScore.get(),
+      &gpm.dialogScript->object(), gpm.pausePanel.get(), gpm.levelFailPanel.get(), gpm.levelCompletePanel.get(),
+      gpm.confirmPanel.get(),      gpm.rateUsPanel.get()};
+  ASSERT_EQ(lm.levels.size(), 9u);
+  ASSERT_EQ(lm.startingPoints.size(), 14u);
+  for (const auto& root : lm.levels) switched.push_back(root.get());
+  const auto& loaderFields = engine::TypeRegistry::global().require<LevelManager>();
+  for (const auto& name : levelObjectNames()) {
+    engine::SceneObject* object = scene().tryFind(name);
+    ASSERT_NE(object, nullptr) << name;
+    EXPECT_EQ(loaderFields.field(name)->read(lm), object->path()) << name;  // each field holds its own object
+    switched.push_back(object);
+  }
+  for (engine::SceneObject* object : switched) {
+    ASSERT_NE(object, nullptr);
+    EXPECT_FALSE(object->activeSelf()) << object->path();
+  }
+  for (engine::SceneObject* dinosaur : {gpm.dinosaur1.get(), gpm.dinosaur5.get()}) {
+    engine::SceneObject* model = dinosaur->child(0);
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(model->child(0), nullptr);
+    EXPECT_EQ(model->child(0)->tag(), "Hit");
+    EXPECT_EQ(model->child(0)->name(), "hitBox");
+    EXPECT_FALSE(model->child(0)->activeSelf());
+  }
+}
+
+TEST_F(ContentScene, SetsUpLevelsEndToEnd) {
+  startLevel(1, 3, 5);
+  EXPECT_TRUE(isOn("/Levels/Level3/level3Building2"));
+  EXPECT_TRUE(isOn("/cityENV"));
+  EXPECT_EQ(textAt("/HUD/BuildingScore"), "0 / 1");
+  EXPECT_EQ(textAt("/HUD/carScore"), "0 / 2");
+  // Placed while the rig stood at the origin: the preset is the camera's offset in the rig.
+  EXPECT_EQ(at("/mainCam/MainCamera").transform().localPosition(),
+            at("/CameraPresets/tRexCameraPOS").transform().position());
+  EXPECT_EQ(at("/Dinosaurs/dinosaur5").transform().position(), at("/StartPoints/City3").transform().position());
+  EXPECT_EQ(textAt("/Dialog"), "Destroy 1 Building and destroy 2 Cars in the city !!");
+  EXPECT_FALSE(isOn("/HUD"));
+
+  startLevel(1, 4, 2);
+  EXPECT_EQ(GameConstants::enemyTraffic, 2);
+  EXPECT_TRUE(isOn("/Levels/Level4/level4Boat1"));
+  EXPECT_FALSE(at("/HUD/carScore").activeSelf());
+  EXPECT_EQ(textAt("/HUD/boatScore"), "0 / 1");
+
+  startLevel(1, 6, 1);
+  EXPECT_TRUE(at("/HUD/boatScore").activeSelf());
+  EXPECT_EQ(textAt("/HUD/boatScore"), "No boats");
+
+  startLevel(2, 7, 3);
+  EXPECT_TRUE(isOn("/Levels/Level7"));
+  EXPECT_FALSE(at("/Levels/Level7/level7Building1").activeSelf());
+  EXPECT_TRUE(isOn("/jungelENV"));
+  EXPECT_EQ(textAt("/HUD/animalScore", 0), "All Animals");
+  EXPECT_EQ(textAt("/HUD/animalScore", 1), "0 / 16");
+  EXPECT_FALSE(isOn("/miniMapMain"));
+  EXPECT_EQ(at("/Dinosaurs/dinosaur3").transform().position(), at("/StartPoints/Jungle7").transform().position());
+  EXPECT_EQ(errors(), 0u);
+}
+
+TEST_F(ContentScene, PlaysALevelToItsEndThroughTheButtons) {
+  store().setInt("cityUnlockedLevels", 1);
+  startLevel(1, 1, 2);
+  click("/Dialog/Box/closeButton");
+  frames(1);
+  EXPECT_TRUE(isOn("/HUD"));
+  EXPECT_EQ(textAt("/HUD/Timer"), "1:30");
+
+  click("/HUD/attackBtn");
+  EXPECT_TRUE(isOn("/Dinosaurs/dinosaur2/Model/hitBox"));
+
+  click("/HUD/pauseButton");
+  EXPECT_TRUE(isOn("/Panels/pausePanel"));
+  click("/Panels/pausePanel/resumeButton");
+  EXPECT_FALSE(isOn("/Panels/pausePanel"));
+
+  GameConstants::enemyBuilding = 1;
+  seconds(3.1);
+  EXPECT_TRUE(isOn("/Panels/levelCompletePanel"));
+  EXPECT_EQ(store().getInt("cityUnlockedLevels", 0), 2);
+  click("/Panels/levelCompletePanel/nextBtn");
+  frames(1);
+  EXPECT_EQ(GameConstants::activeLevel, 2);
+  EXPECT_TRUE(isOn("/Levels/CityLevel2"));
+  EXPECT_EQ(errors(), 0u);
+}
+
+TEST_F(ContentScene, TheFailPanelOffersTheSkipThroughTheConfirmPanel) {
+  startLevel(2, 2, 4);
+  click("/Dialog/Box/closeButton");
+  manager().GameOver();
+  click("/Panels/levelFailPanel/skipButton");
+  EXPECT_TRUE(isOn("/Panels/confirmPanel"));
+  EXPECT_FALSE(isOn("/Panels/levelFailPanel"));
+  click("/Panels/confirmPanel/watchButton");  // no video is ready
+  EXPECT_TRUE(isOn("/Panels/levelFailPanel"));
+  EXPECT_EQ(textAt("/Panels/levelFailPanel/rewardText"), "No Reward At the Moment");
+  EXPECT_EQ(errors(), 0u);
+}
+
+}  // namespace
+}  // namespace gameplay_tests
