@@ -26,6 +26,7 @@ namespace engine {
 
 class Input : public Service {
  public:
+  /// Nothing held, no axis moved.
   Input();
   /// For Runtime::service<Input>().
   explicit Input(Runtime&) : Input() {}
@@ -40,8 +41,11 @@ class Input : public Service {
   /// This frame's delta of a pointer axis ("Mouse X", "Mouse Y", "Mouse ScrollWheel").
   float axis(std::string_view name) const;
 
+  /// The primary pointer button (left mouse button, first touch) is down.
   bool isPointerHeld() const { return pointer_.held; }
+  /// It went down in this frame.
   bool wasPointerPressed() const { return pointer_.pressed; }
+  /// It went up in this frame.
   bool wasPointerReleased() const { return pointer_.released; }
   /// Where the primary pointer is, in window pixels from the top left.
   glm::vec2 pointerPosition() const { return pointerPosition_; }
@@ -51,7 +55,9 @@ class Input : public Service {
   glm::vec2 moveVector() const;
 
   // --- feeding, between frames; an unknown name throws std::invalid_argument ---
+  /// Down from the next frame until released.
   void press(std::string_view key);
+  /// Up from the next frame.
   void release(std::string_view key);
   /// Down for the next frame and let go at its end.
   void tap(std::string_view key);
@@ -60,19 +66,24 @@ class Input : public Service {
   /// Adds to the next frame's delta (several motion events in one frame).
   void addToAxis(std::string_view name, float delta);
 
+  /// Moves the pointer without touching its button.
   void movePointer(glm::vec2 position) { pointerPosition_ = position; }
+  /// The pointer button goes down at `position`.
   void pressPointer(glm::vec2 position);
+  /// The pointer button goes up at `position`.
   void releasePointer(glm::vec2 position);
   /// Down at `position` for the next frame and let go at its end.
   void tapPointer(glm::vec2 position);
 
   /// Sets the stick (a gamepad, the touch joystick); it stays until set again.
   void setStick(glm::vec2 value) { stick_ = value; }
+  /// The stick alone, without the keys.
   glm::vec2 stick() const { return stick_; }
 
   /// Lets go of everything (the window lost focus).
   void releaseAll();
 
+  /// Clears this frame's edges and axis deltas, and lets go of tapped keys.
   void frameEnd() override;
 
  private:
