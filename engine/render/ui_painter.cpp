@@ -18,6 +18,13 @@ PixelImage whitePixel() {
 
 constexpr glm::vec4 kWholeTexture{0.0f, 0.0f, 1.0f, 1.0f};
 
+// Corners and borders are given in reference pixels; a corner never exceeds half the box.
+UiBox inPixels(UiBox look, float scale, glm::vec2 size) {
+  look.cornerRadius = std::min(look.cornerRadius * scale, std::min(size.x, size.y) * 0.5f);
+  look.border *= scale;
+  return look;
+}
+
 }  // namespace
 
 UiPainter::UiPainter()
@@ -65,9 +72,7 @@ void UiPainter::draw(const std::vector<UiItem>& items, glm::ivec2 size) {
 void UiPainter::drawBox(const UiItem& item, const UiScale& scale) {
   const glm::vec2 min = scale.toPixels(item.min);
   const glm::vec2 size = (item.max - item.min) * scale.scale;
-  UiBox look = item.box;
-  look.cornerRadius = std::min(look.cornerRadius * scale.scale, std::min(size.x, size.y) * 0.5f);
-  look.border *= scale.scale;
+  const UiBox look = inPixels(item.box, scale.scale, size);
   if (look.dropShadow > 0.0f) {
     UiBox shadow{{0, 0, 0, 0.3f * item.box.colour.a}, look.cornerRadius};
     drawQuad(min + glm::vec2(0, look.dropShadow * scale.scale), size, shadow, false, kWholeTexture);
@@ -97,8 +102,9 @@ void UiPainter::drawText(const UiItem& item, const UiScale& scale) {
 void UiPainter::drawPicture(const UiItem& item, const UiScale& scale) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, item.texture);
+  const glm::vec2 size = (item.max - item.min) * scale.scale;
   // Pictures from framebuffers are stored bottom row first.
-  drawQuad(scale.toPixels(item.min), (item.max - item.min) * scale.scale, item.box, true, {0.0f, 1.0f, 1.0f, -1.0f});
+  drawQuad(scale.toPixels(item.min), size, inPixels(item.box, scale.scale, size), true, {0.0f, 1.0f, 1.0f, -1.0f});
 }
 
 // Without `useBoundTexture` the quad is plain colour; with it, the texture on unit 0 is tinted.

@@ -1,0 +1,119 @@
+#include "engine/render/game_window.h"
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/camera/camera_rig.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/render/display_check.h"
+#include "engine/render/gl.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sdl_audio_output.h"
+#include "engine/render/window_input.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace engine::render {
+
+namespace {
+
+constexpr float kLongestFrame = 0.1f;  // seconds; a stall does not fling the game ahead
+
+struct Window {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  ~Window() {
+    if (context != nullptr) SDL_GL_DeleteContext(context);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+  }
+};
+
+bool openWindow(const WindowOptions& options, Window& out) {
+  prepareVideoHints();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+    logError("window: no display ({}); run with --headless to play without a window", SDL_GetError());
+    return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  out.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                                options.size.y, flags);
+  if (out.window == nullptr) {
+    logError("window: cannot open a {}x{} window: {}", options.size.x, options.size.y, SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(out.window, 640, 360);
+  out.context = SDL_GL_CreateContext(out.window);
+  if (out.context == nullptr) {
+    logError("window: no OpenGL ES 3.0 context: {}", SDL_GetError());
+    return false;
+  }
+  SDL_GL_SetSwapInterval(1);
+  logInfo("window: {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+          reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  return true;
+}
+
+void toggleFullscreen(SDL_Window* window) {
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool isFullscreenKey(const SDL_KeyboardEvent& key) {
+  return !key.repeat && (key.keysym.sym == SDLK_F11 || (key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT)));
+}
+
+SdlAudioOutput* installSound(Runtime& runtime, bool wanted) {
+  if (!wanted) return nullptr;
+  std::unique_ptr<SdlAudioOutput> output = SdlAudioOutput::open();
+  SdlAudioOutput* raw = output.get();
+  if (output) runtime.service<AudioMixer>().setOutput(std::move(output));
+  return raw;
+}
+
+}  // namespace
+
+int runWindow(Runtime& runtime, const WindowOptions& options) {
+  Window window;
+  if (!openWindow(options, window)) return 1;
+  Renderer renderer;
+  WindowInput input(runtime);
+  SdlAudioOutput* sound = installSound(runtime, options.sound);
+  Uint64 last = SDL_GetPerformanceCounter();
+  bool open = true;
+  while (open && !runtime.quitRequested()) {
+    glm::ivec2 windowSize, drawable;
+    SDL_GetWindowSize(window.window, &windowSize.x, &windowSize.y);
+    SDL_GL_GetDrawableSize(window.window, &drawable.x, &drawable.y);
+    const UiScale inputScale = UiScale::fit(windowSize);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      if (event.type == SDL_QUIT) open = false;
+      if (event.type == SDL_KEYDOWN && isFullscreenKey(event.key)) toggleFullscreen(window.window);
+      input.handle(event, inputScale, windowSize);
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float seconds = std::min(kLongestFrame, static_cast<float>(now - last) / SDL_GetPerformanceFrequency());
+    last = now;
+    input.beforeFrame(seconds);
+    runtime.step(seconds);
+    if (sound != nullptr) sound->pump();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The touch stick belongs to play, where a camera rig follows the dinosaur.
+    const bool playing = runtime.scene().findComponent<CameraRig>() != nullptr;
+    renderer.render(runtime.scene(), drawable, input.look(), playing ? input.overlay() : std::vector<UiItem>{});
+    SDL_GL_SwapWindow(window.window);
+  }
+  if (sound != nullptr) runtime.service<AudioMixer>().setOutput(std::make_unique<NullAudioOutput>());
+  return 0;
+}
+
+}  // namespace engine::render
