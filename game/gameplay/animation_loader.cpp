@@ -2,6 +2,7 @@
 
 #include "engine/core/type_registry.h"
 #include "game/gameplay/game_play_manager.h"
+#include "game/player/dinosaur_rig.h"
 
 RAMPAGE_COMPONENT(AnimationLoader) {
   d.field("dinosaur", &AnimationLoader::dinosaur);
@@ -18,5 +19,5 @@ engine::Animator& animatorOf(engine::SceneObject& model) {
 }
 }  // namespace game
 
-void AnimationLoader::run() { game::animatorOf(*dinosaur).setBool("isRun", true); }
-void AnimationLoader::idle() { game::animatorOf(*dinosaur).setBool("isRun", false); }
+void AnimationLoader::run() { game::animatorOf(*dinosaur).setBool(std::string(game::kRunFlag), true); }
+void AnimationLoader::idle() { game::animatorOf(*dinosaur).setBool(std::string(game::kRunFlag), false); }

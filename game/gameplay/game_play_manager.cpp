@@ -14,6 +14,7 @@
 #include "game/gameplay/hud_counter.h"
 #include "game/gameplay/level_manager.h"
 #include "game/gameplay/timer.h"
+#include "game/player/dinosaur_rig.h"
 #include "game/services/analytics.h"
 #include "game/services/mob_ads_network.h"
 #include "game/services/orvel_ad_handler.h"
@@ -93,12 +94,10 @@ constexpr float kMusicVolume = 0.15f;
 constexpr float kCompletionDelaySeconds = 3.0f;
 constexpr int kLastLevel = 7;
 
-// The attack, in seconds of game time from the press.
+// The attack, in seconds of game time from the press; the wind-up before the attack volume
+// goes live is each dinosaur's own (game/player/dinosaur_rig.h).
 constexpr float kAttackSeconds = 2.5f;
 constexpr float kAttackVolumeLiveSeconds = 0.4f;
-// Dinosaurs 1 and 3 wind up before they strike; the others strike at once.
-constexpr float kWindUpSeconds = 1.0f;
-bool windsUpBeforeStriking(int character) { return character == 1 || character == 3; }
 
 constexpr float kFadeHoldSeconds = 2.0f;
 constexpr float kFadeBackSeconds = 0.8f;
@@ -332,7 +331,7 @@ void GamePlayManager::onRewardedVideoCompleted() {
 // --- the attack --------------------------------------------------------------------------
 
 engine::SceneObject& GamePlayManager::attackVolume() {
-  engine::SceneObject* volume = AL->dinosaur->child(0);
+  engine::SceneObject* volume = game::attackVolumeOf(*AL->dinosaur);
   if (volume == nullptr) engine::throwFault("the animated model {} has no attack volume", AL->dinosaur->path());
   return *volume;
 }
@@ -344,11 +343,12 @@ engine::Button& GamePlayManager::attackButton() {
 }
 
 void GamePlayManager::attack() {
-  game::animatorOf(*AL->dinosaur).setBool("isAttack", true);
+  game::animatorOf(*AL->dinosaur).setBool(std::string(game::kAttackFlag), true);
   if (auto* sound = attackBtn->getComponent<engine::AudioSource>()) sound->play();
   attackButton().setInteractable(false);
-  if (windsUpBeforeStriking(GameConstants::activeCharacter)) {
-    callLater("attackCollidersOn", kWindUpSeconds);
+  float windUp = game::attackWindUpSeconds(GameConstants::activeCharacter);
+  if (windUp > 0.0f) {
+    callLater("attackCollidersOn", windUp);
   } else {
     attackCollidersOn();
   }
@@ -361,7 +361,7 @@ void GamePlayManager::attackCollidersOn() {
 }
 
 void GamePlayManager::attackCollidersOff() {
-  game::animatorOf(*AL->dinosaur).setBool("isAttack", false);
+  game::animatorOf(*AL->dinosaur).setBool(std::string(game::kAttackFlag), false);
   attackVolume().setActive(false);
 }
 

@@ -25,6 +25,13 @@ class ContentScene : public GameplayTest {
     ASSERT_TRUE(button->press()) << path;
   }
 
+  /// The dinosaur was put on the start point; its motor may have settled it on the ground since.
+  void expectStandsAt(const std::string& dinosaur, const std::string& start) {
+    glm::vec3 offset = at(dinosaur).transform().position() - at(start).transform().position();
+    EXPECT_LT(glm::length(offset), 0.05f) << dinosaur << " stands " << glm::length(offset) << " from " << start;
+    EXPECT_NEAR(at(dinosaur).transform().eulerDegrees().y, at(start).transform().eulerDegrees().y, 0.5f);
+  }
+
   engine::SceneFiles* files_;
 };
 
@@ -77,7 +84,7 @@ TEST_F(ContentScene, SetsUpLevelsEndToEnd) {
   // Placed while the rig stood at the origin: the preset is the camera's offset in the rig.
   EXPECT_EQ(at("/mainCam/MainCamera").transform().localPosition(),
             at("/CameraPresets/tRexCameraPOS").transform().position());
-  EXPECT_EQ(at("/Dinosaurs/dinosaur5").transform().position(), at("/StartPoints/City3").transform().position());
+  expectStandsAt("/Dinosaurs/dinosaur5", "/StartPoints/City3");
   EXPECT_EQ(textAt("/Dialog"), "Destroy 1 Building and destroy 2 Cars in the city !!");
   EXPECT_FALSE(isOn("/HUD"));
 
@@ -98,7 +105,7 @@ TEST_F(ContentScene, SetsUpLevelsEndToEnd) {
   EXPECT_EQ(textAt("/HUD/animalScore", 0), "All Animals");
   EXPECT_EQ(textAt("/HUD/animalScore", 1), "0 / 16");
   EXPECT_FALSE(isOn("/miniMapMain"));
-  EXPECT_EQ(at("/Dinosaurs/dinosaur3").transform().position(), at("/StartPoints/Jungle7").transform().position());
+  expectStandsAt("/Dinosaurs/dinosaur3", "/StartPoints/Jungle7");
   EXPECT_EQ(errors(), 0u);
 }
 
