@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/materials/shape_renderer.h"
 #include "engine/materials/sky.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/render/procedural_textures.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -61,6 +62,16 @@ MeshDraw meshOf(const ShapeRenderer& renderer, const glm::mat4& pose) {
   return draw;
 }
 
+// Particles grow a little as they age and fade out over the last part of their lives.
+void readParticles(const ParticleEmitter& emitter, std::vector<ParticleDraw>& out) {
+  for (const Particle& particle : emitter.particles()) {
+    const float life = particle.lifetime > 0.0f ? std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f) : 1.0f;
+    const float fade = std::clamp((1.0f - life) / 0.3f, 0.0f, 1.0f);
+    out.push_back({particle.position, emitter.startSize * (1.0f + 0.5f * life),
+                   glm::vec4(glm::vec3(emitter.color), emitter.color.a * fade)});
+  }
+}
+
 CameraView cameraViewOf(const Camera& camera) {
   const Transform& transform = camera.object().transform();
   CameraView view;
@@ -112,6 +123,8 @@ SceneFrame SceneReader::read(const Scene& scene) {
       if (!component->isActiveAndEnabled()) continue;
       if (const auto* renderer = dynamic_cast<const ShapeRenderer*>(component.get())) {
         frame.view.meshes.push_back(meshOf(*renderer, poses_.worldMatrix(object)));
+      } else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(component.get())) {
+        readParticles(*emitter, frame.view.particles);
       } else if (const auto* camera = dynamic_cast<const Camera*>(component.get())) {
         cameras.push_back(camera);
       } else if (const auto* found = dynamic_cast<const Sky*>(component.get()); found != nullptr && sky == nullptr) {

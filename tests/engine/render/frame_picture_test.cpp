@@ -1,6 +1,7 @@
 // What a player sees of a small scene: checked on the pixels of a headless frame.
 
 #include "engine/motion/screen_fade.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "tests/engine/render/render_fixture.h"
@@ -109,6 +110,23 @@ TEST_F(FramePictureTest, ScrollingTextureOffsetMovesTheSurface) {
   int changed = 0;
   for (std::size_t i = 0; i < before.rgba.size(); ++i) changed += before.rgba[i] != after.rgba[i];
   EXPECT_GT(changed, 1000);
+}
+
+TEST_F(FramePictureTest, ParticlesShowWhereTheEmitterSendsThem) {
+  auto& spout = object("Sparks");
+  spout.transform().setPosition({0, 2, 0});
+  auto& emitter = spout.addComponent<engine::ParticleEmitter>();
+  emitter.playOnStart = false;
+  emitter.startSize = 1.0f;
+  emitter.startSpeed = 0.0f;
+  emitter.lifetime = 10.0f;
+  emitter.color = {1.0f, 0.9f, 0.1f, 1.0f};
+  frames(1);
+  const glm::vec3 before = averageColour(draw(), {0.485f, 0.35f}, {0.515f, 0.4f});
+  emitter.burst(20);
+  frames(2);
+  const glm::vec3 after = averageColour(draw(), {0.485f, 0.35f}, {0.515f, 0.4f});
+  EXPECT_GT(after.r - after.b, before.r - before.b + 80) << "yellow sparks over the sky";
 }
 
 }  // namespace
