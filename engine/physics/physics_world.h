@@ -71,7 +71,7 @@ class PhysicsWorld : public SceneSystem {
   /// Brings the world up to date with the scene now: the set of colliders and every pose.
   void syncWithScene();
 
-  /// Colliders, bodies and joints in the world (for tests, tools and benchmarks).
+  /// Colliders and bodies in the world (for tests, tools and benchmarks).
   std::size_t colliderCount() const;
   std::size_t bodyCount() const;
 

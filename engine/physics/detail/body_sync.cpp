@@ -145,9 +145,12 @@ void syncJoint(WorldState& world, JointRecord& j, float stepSeconds) {
     auto it = world.bodyByObject.find(&other->object());
     if (it == world.bodyByObject.end() || !it->second->inWorld) return;  // waits for the other body
     b = it->second;
+  } else if (j.heldAnotherBody) {
+    return;  // the other body is gone: a link whose neighbour vanished holds nothing
   }
   if (a == b) return;
   linkJoint(j, *a, b, world.bullet, stepSeconds);
+  j.heldAnotherBody = b != nullptr;
 }
 
 }  // namespace

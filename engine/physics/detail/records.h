@@ -3,7 +3,6 @@
 // each component, and what they were last built and synced from, so that changes can be
 // found by comparison each step.
 
-#include "engine/core/handle.h"
 #include "engine/physics/collider_shape.h"
 #include "engine/physics/detail/bullet_convert.h"
 #include "engine/physics/physics_body.h"
@@ -93,7 +92,8 @@ struct JointRecord {
   std::unique_ptr<btTypedConstraint> constraint;
   std::unique_ptr<btJointFeedback> feedback;
   BodyRecord* bodyA = nullptr;
-  BodyRecord* bodyB = nullptr;  // null: the world
+  BodyRecord* bodyB = nullptr;   // null: the world
+  bool heldAnotherBody = false;  // once linked to a body, never falls back to the world
 };
 
 /// The owner of a Bullet object, from its user pointer.

@@ -37,7 +37,7 @@ TEST_F(JointsTest, AJointBreaksOnceUnderMoreThanItsBreakForce) {
   }
 }
 
-TEST_F(JointsTest, AHingeHoldsTwoBodiesTogetherAndLetsThemSwing) {
+TEST_F(JointsTest, AHingeHoldsTwoBodiesTogetherUntilOneGoes) {
   auto& post = bodyBox("Post", {0, 5, 0}, /*kinematic=*/true);
   auto& door = bodyBox("Door", {1, 5, 0}, false, {1.8f, 0.2f, 1});
   auto& hinge = door.object().addComponent<engine::PhysicsJoint>();
@@ -54,6 +54,10 @@ TEST_F(JointsTest, AHingeHoldsTwoBodiesTogetherAndLetsThemSwing) {
     ASSERT_NEAR(at.z, 0.0f, 0.01f);                                   // turning about Z only
   }
   EXPECT_NEAR(lowest, 4.0f, 0.05f);  // swung right down
+
+  scene().remove(post.object());  // a link whose neighbour goes holds nothing, not the world
+  seconds(1);
+  EXPECT_LT(door.object().transform().position().y, 0.0f);
 }
 
 }  // namespace
