@@ -51,14 +51,13 @@ void PhysicsWorld::removeCollider(Collider& collider) {
   if (record == nullptr) return;
   ReportSide leaving = sideOf(*record);
   for (const TrackedPair& pair : state_->contacts.forget(record->id)) {
-    if (!pair.trigger || !pair.announced) continue;
-    std::uint64_t otherId = pair.key.low == record->id ? pair.key.high : pair.key.low;
-    auto other = state_->colliders.find(otherId);
+    if (!pair.trigger || !pair.announced) continue;  // only overlaps that were reported end
+    bool leavingIsLow = pair.key.low == record->id;
+    auto other = state_->colliders.find(leavingIsLow ? pair.key.high : pair.key.low);
     if (other == state_->colliders.end()) continue;
     PhysicsReport report;
     report.kind = PhysicsReport::Kind::TriggerLeft;
     report.pair = pair.key;
-    bool leavingIsLow = pair.key.low == record->id;
     report.low = leavingIsLow ? leaving : sideOf(*other->second);
     report.high = leavingIsLow ? sideOf(*other->second) : leaving;
     state_->reports.push(std::move(report));

@@ -10,7 +10,9 @@ namespace physics_testing {
 RAMPAGE_COMPONENT(ReportLog) {}
 
 void ReportLog::onTriggerEntered(engine::Collider& other) { lines.push_back("entered " + other.object().name()); }
-void ReportLog::onTriggerLeft(engine::Collider& other) { lines.push_back("left " + other.object().name()); }
+void ReportLog::onTriggerLeft(engine::Collider& other) {
+  lines.push_back("left " + other.object().name() + (other.isInWorld() ? "" : " (out)"));
+}
 void ReportLog::onCollision(const engine::Collision& contact) {
   lines.push_back("hit " + contact.other->object().name());
   collisions.push_back(contact);

@@ -12,7 +12,8 @@
 
 namespace physics_testing {
 
-/// Writes each report as a line: "entered Zone", "left Zone", "hit Ground", "broke".
+/// Writes each report as a line: "entered Zone", "left Zone", "hit Ground", "broke"; a
+/// collider that left the world is "left Zone (out)".
 class ReportLog : public engine::Component {
  public:
   std::vector<std::string> lines;

@@ -43,7 +43,7 @@ TEST_F(TriggerReportsTest, LeavingTheWorldWhileInsideReportsLeftOnce) {
     ASSERT_EQ(zone.lines, (Lines{"entered Mover"}));
     c.leave(moverBox.object(), moverBox);
     frames(5);
-    EXPECT_EQ(zone.lines, (Lines{"entered Mover", "left Mover"}));
+    EXPECT_EQ(zone.lines, (Lines{"entered Mover", "left Mover (out)"}));
     scene().remove(zone.object());
     scene().remove(holder);
     frames(1);
@@ -80,7 +80,7 @@ TEST_F(TriggerReportsTest, AttackVolumeOfAKinematicCharacterMeetsAStaticBuilding
   seconds(0.4);
   attack.object().setActive(false);
   frames(2);
-  EXPECT_EQ(building.lines, (Lines{"entered AttackVolume", "left AttackVolume"}));
+  EXPECT_EQ(building.lines, (Lines{"entered AttackVolume", "left AttackVolume (out)"}));
   EXPECT_EQ(attackLog.lines, (Lines{"entered Building"}));  // switched off: it hears no more
   EXPECT_EQ(dinoLog.lines, (Lines{"entered Building", "left Building"}));
 }
@@ -109,7 +109,7 @@ TEST_F(TriggerReportsTest, RemovingObjectsInsideATriggerCallbackIsSafe) {
     engine::ObjectHandle survivorHandle(&survivor.object());
     frames(3);
     EXPECT_EQ(zoneLog.count("entered Crate"), 3u);
-    EXPECT_EQ(zoneLog.count("left Crate"), 3u);
+    EXPECT_EQ(zoneLog.count("left Crate (out)"), 3u);
     for (const auto& crate : crates) EXPECT_FALSE(crate);  // freed
     survivor.object().transform().setPosition({0, 0, 0});
     frames(3);
