@@ -33,9 +33,9 @@ struct TypeDescription;
 
 /// A solid contact, as reported to onCollision.
 struct Collision {
-  Collider* other = nullptr;       ///< the other object's collider
-  SceneObject* otherObject = nullptr;
-  glm::vec3 point{0.0f};           ///< first contact point, world space
+  Collider* other = nullptr;           ///< the other side's collider
+  SceneObject* otherObject = nullptr;  ///< the other body's object (the collider's own when static)
+  glm::vec3 point{0.0f};               ///< deepest contact point, world space
   glm::vec3 normal{0.0f, 1.0f, 0.0f};
   glm::vec3 relativeVelocity{0.0f};
 };
