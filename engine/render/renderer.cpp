@@ -1,8 +1,20 @@
 #include "engine/render/renderer.h"
 
+#include "engine/core/log.h"
 #include "engine/render/gl.h"
 
 namespace engine::render {
+
+namespace {
+
+bool coversMostOfTheScreen(const CameraView& camera) { return camera.viewport.z * camera.viewport.w > 0.5f; }
+
+void warnOnce(bool& warned, const char* message) {
+  if (!warned) logWarning("{}", message);
+  warned = true;
+}
+
+}  // namespace
 
 Renderer::Renderer() : minimap_({kMinimapResolution, kMinimapResolution}) {}
 
@@ -18,6 +30,10 @@ void Renderer::render(const Scene& scene, glm::ivec2 size, const PointerLook& po
       minimap_.bind();
       scenePainter_.draw(frame.view, camera, minimap_.size());
       glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    } else if (camera.minimap && coversMostOfTheScreen(camera)) {
+      warnOnce(minimapWarned_,
+               "a Minimap camera covers the screen and would hide the game; it is not drawn. Give it a corner "
+               "viewport, or show it in an Image with picture \"minimap\"");
     } else {
       scenePainter_.draw(frame.view, camera, size);
     }

@@ -29,6 +29,7 @@ class Renderer {
   ScenePainter scenePainter_;
   UiPainter uiPainter_;
   OffscreenFramebuffer minimap_;
+  bool minimapWarned_ = false;
 };
 
 }  // namespace engine::render

@@ -140,12 +140,12 @@ const std::array<NamedRecipe, 9>& recipes() {
       {{"music", "bgm", "theme", "loop", "background", nullptr}, music},
       {{"click", "button", "btn", "tap", nullptr, nullptr}, click},
       {{"explo", "blast", "bomb", "grenade", "missile", "boom"}, [] { return rumble(1.4f, 45.0f); }},
-      {{"demol", "crash", "break", "collapse", "building", "destroy"}, [] { return rumble(2.0f, 60.0f); }},
       {{"roar", "growl", "dino", nullptr, nullptr, nullptr}, roar},
       {{"hit", "punch", "bite", "attack", "smash", nullptr}, hit},
+      {{"demol", "crash", "break", "collapse", "building", "destroy"}, [] { return rumble(2.0f, 60.0f); }},
       {{"gun", "shot", "shoot", "fire", "bullet", nullptr}, gunshot},
       {{"horn", "car", "engine", "truck", "traffic", nullptr}, horn},
-      {{"death", "die", "scream", "animal", "cry", nullptr}, cry},
+      {{"death", "die", "scream", "animal", "cry", "trumpet"}, cry},
   }};
   return table;
 }

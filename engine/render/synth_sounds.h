@@ -1,16 +1,17 @@
 #pragma once
 // The game's sounds, made in code: no sound files ship with the game. A clip name picks a
-// recipe by the words in it, so "BtnClick", "roar2" and "bgMusic" all sound as meant:
+// recipe by the first of these rows with a word in it, so "BtnClick", "attack_roar",
+// "building_hit" and "gameplay_theme" all sound as meant:
 //
-//   click button tap        a short bright blip
-//   hit punch bite attack   a thump with a crack
-//   demolition crash break collapse building destroy   a long crumbling rumble
-//   explosion explode blast bomb grenade missile       a deep boom
-//   roar growl dino         a falling, rasping roar
-//   gun shot shoot fire     a short crack
-//   horn car engine truck   a two-tone horn
-//   death die scream animal a falling cry
 //   music bgm theme loop background                    an eight-second music loop
+//   click button btn tap    a short bright blip
+//   explosion blast bomb grenade missile boom          a deep boom
+//   roar growl dino         a falling, rasping roar
+//   hit punch bite attack smash                        a thump with a crack
+//   demolition crash break collapse building destroy   a long crumbling rumble
+//   gun shot shoot fire bullet                         a short crack
+//   horn car engine truck traffic                      a two-tone horn
+//   death die scream animal cry trumpet                a falling cry
 // Anything else is a soft blip.
 
 #include <string_view>

@@ -24,6 +24,8 @@ UiItem boxItem(const ScreenRect& rect, const UiBox& box) {
   return item;
 }
 
+bool isMinimapPicture(const std::string& picture) { return picture.starts_with("minimap"); }
+
 bool coversScreen(const ScreenRect& rect) {
   return rect.size().x >= Canvas::kReferenceWidth * 0.95f && rect.size().y >= Canvas::kReferenceHeight * 0.95f;
 }
@@ -85,7 +87,7 @@ class CanvasReader {
   }
 
   void readImage(const ScreenRect& rect, const Image& image) {
-    if (image.picture == "minimap") {
+    if (isMinimapPicture(image.picture)) {
       if (minimapTexture_ == 0) return;
       UiItem item = boxItem(rect, UiBox{image.color, std::min(rect.size().x, rect.size().y) * 0.5f});
       item.kind = UiItem::Kind::Picture;
@@ -123,7 +125,7 @@ UiFrame readUi(const Scene& scene, const PointerLook& pointer, unsigned minimapT
   std::vector<const Canvas*> canvases;
   std::vector<const ScreenFade*> fades;
   scene.forEachObject([&](SceneObject& object) {
-    if (const auto* image = object.getComponent<Image>(); image != nullptr && image->picture == "minimap") {
+    if (const auto* image = object.getComponent<Image>(); image != nullptr && isMinimapPicture(image->picture)) {
       frame.hasMinimapImage = true;
     }
     if (!object.activeInHierarchy()) return;

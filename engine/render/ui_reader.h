@@ -3,8 +3,8 @@
 // equals), each widget in scene order so later ones lie on top, then the screen fade over
 // everything. Buttons look hovered, pressed or disabled as the pointer and their state say.
 //
-// An Image whose picture is "minimap" shows the minimap camera's view (when the scene has
-// one); an Image whose picture is "circle" is drawn round.
+// An Image whose picture is "minimap" (or starts with it: "minimap_frame") shows the minimap
+// camera's view, when the scene has one; an Image whose picture is "circle" is drawn round.
 
 #include "engine/render/ui_item.h"
 

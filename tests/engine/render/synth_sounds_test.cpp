@@ -17,9 +17,9 @@ TEST(SynthSounds, EachKindOfClipIsAudibleInRangeAndSensiblyLong) {
     float shortest, longest;  // seconds
   };
   const Case cases[] = {
-      {"BtnClick", 0.02f, 0.2f}, {"hit", 0.1f, 0.5f},       {"buildingDemolition", 1.0f, 3.0f},
-      {"explosion", 0.8f, 2.0f}, {"roar2", 1.0f, 2.5f},     {"gunShot", 0.05f, 0.4f},
-      {"carHorn", 0.2f, 1.0f},   {"stagDeath", 0.3f, 1.5f}, {"something else", 0.05f, 0.5f},
+      {"BtnClick", 0.02f, 0.2f}, {"building_hit", 0.1f, 0.5f}, {"buildingDemolition", 1.0f, 3.0f},
+      {"explosion", 0.8f, 2.0f}, {"attack_roar", 1.0f, 2.5f},  {"gunShot", 0.05f, 0.4f},
+      {"carHorn", 0.2f, 1.0f},   {"stagDeath", 0.3f, 1.5f},    {"something else", 0.05f, 0.5f},
   };
   for (const Case& c : cases) {
     const std::vector<float> samples = engine::render::synthesizeClip(c.clip, kRate);
