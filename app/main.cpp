@@ -1,4 +1,4 @@
-// dinorampage: the game, headless for now. See docs/automation.md for --script.
+// dinorampage: the game, in a window or headless. See docs/automation.md for --script.
 #include "app/launch/app_script_language.h"
 #include "app/launch/command_line.h"
 #include "app/launch/content_directory.h"

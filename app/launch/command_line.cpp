@@ -73,6 +73,11 @@ const std::vector<Option>& options() {
          o.settings.push_back(v);
          return std::string();
        }},
+      {"--screenshot", "FILE.png", "after the frames (default 1), save what a player sees as FILE.png, headless",
+       [](LaunchOptions& o, const std::string& v) {
+         o.screenshot = v;
+         return std::string();
+       }},
       {"--help", "", "print this help",
        [](LaunchOptions& o, const std::string&) {
          o.help = true;

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of dinorampage:
 //   dinorampage [--headless] [--scene NAME] [--script FILE] [--data-dir DIR] [--seed N]
-//               [--frames N] [--set KEY=VALUE]... [--help]
+//               [--frames N] [--set KEY=VALUE]... [--screenshot FILE.png] [--help]
 // An option's value follows it as the next word or after "=" (--seed=7).
 
 #include <cstdint>
@@ -14,7 +14,7 @@ namespace app {
 
 inline constexpr const char* kUsage =
     "usage: dinorampage [--headless] [--scene NAME] [--script FILE] [--data-dir DIR] [--seed N] [--frames N] "
-    "[--set KEY=VALUE]... [--help]";
+    "[--set KEY=VALUE]... [--screenshot FILE.png] [--help]";
 
 /// The exit code for a command line, script or content that cannot be used.
 inline constexpr int kBadInput = 2;
@@ -28,6 +28,7 @@ struct LaunchOptions {
   std::uint64_t seed = 1;
   std::optional<long long> frames;    ///< frames to run; the default when absent
   std::vector<std::string> settings;  ///< "key=value" overrides of the game's settings, in order
+  std::filesystem::path screenshot;   ///< empty: none; else the PNG written after the frames, headless
 };
 
 struct CommandLine {

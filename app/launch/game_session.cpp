@@ -2,6 +2,7 @@
 
 #include "app/launch/content_directory.h"
 #include "app/launch/scratch_directory.h"
+#include "app/launch/window_build.h"
 #include "app/script/script_runner.h"
 
 #include "engine/app_services/settings.h"
@@ -87,7 +88,11 @@ void runFrames(engine::Runtime& runtime, long long frames) {
 int play(const LaunchOptions& options, const ScriptLanguage& language, const std::filesystem::path& executableDir,
          std::ostream& out, std::ostream& err) {
   engine::LogRecorder said(engine::LogLevel::Info);  // for the scripts' `log` query
-  if (!options.headless) engine::logInfo("the window build is not here yet; running headless");
+  // Scripts and screenshots always run headless; a plain launch opens the window.
+  const bool window = !options.headless && options.script.empty() && options.screenshot.empty();
+  if (window) {
+    if (std::string why = whyNoWindow(); !why.empty()) refuseLaunch("{}", why);
+  }
   std::filesystem::path content = findContent(executableDir);
   RunFiles files;
   openRunFiles(options, files);
@@ -96,7 +101,7 @@ int play(const LaunchOptions& options, const ScriptLanguage& language, const std
   runtimeOptions.contentDir = content;
   runtimeOptions.dataDir = files.dataDir;
   runtimeOptions.seed = options.seed;
-  runtimeOptions.headless = true;
+  runtimeOptions.headless = !window;
   engine::Runtime runtime(runtimeOptions);
   runtime.setSceneSource(std::make_unique<engine::SceneFiles>(content));
   if (!files.dataDir.empty()) engine::openProgressStore(runtime, files.dataDir);
@@ -113,7 +118,13 @@ int play(const LaunchOptions& options, const ScriptLanguage& language, const std
     if (!outcome.message.empty()) err << outcome.message << '\n';
     exitCode = outcome.exitCode;
   }
-  if (exitCode == 0) runFrames(runtime, options.frames.value_or(options.script.empty() ? kDefaultFrames : 0));
+  if (exitCode == 0 && !options.screenshot.empty()) {
+    if (!saveScreenshot(runtime, options.screenshot, options.frames.value_or(1))) exitCode = kBadInput;
+  } else if (exitCode == 0 && window) {
+    exitCode = playInWindow(runtime);
+  } else if (exitCode == 0) {
+    runFrames(runtime, options.frames.value_or(options.script.empty() ? kDefaultFrames : 0));
+  }
   engine::logInfo("stopped after {} frames ({:.2f} s of game time) in scene \"{}\"{}", runtime.clock().frameCount(),
                   runtime.clock().gameTime(), runtime.scene().name(), runtime.quitRequested() ? ": the game quit" : "");
   return exitCode;

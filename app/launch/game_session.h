@@ -1,7 +1,8 @@
 #pragma once
 // One run of the game as the command line asks: finds the content and the data directory,
 // opens the log file and the progress store, loads the first scene, runs a script when one
-// is given, then the frames asked for. There is no window yet: every run is headless.
+// is given, then the frames asked for: in the window, or headless with --headless, a script or a
+// screenshot.
 
 #include "app/launch/command_line.h"
 #include "app/script/script_language.h"

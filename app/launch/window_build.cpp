@@ -1,0 +1,39 @@
+#include "app/launch/window_build.h"
+
+#include "engine/core/log.h"
+
+#if RAMPAGE_WINDOW_BUILD
+#include "engine/render/display_check.h"
+#include "engine/render/game_window.h"
+#include "engine/render/screenshot.h"
+#endif
+
+namespace app {
+
+#if RAMPAGE_WINDOW_BUILD
+
+std::string whyNoWindow() {
+  engine::render::DisplayCheck display = engine::render::checkDisplay();
+  return display.available ? std::string() : display.reason;
+}
+
+int playInWindow(engine::Runtime& runtime) { return engine::render::runWindow(runtime, {}); }
+
+bool saveScreenshot(engine::Runtime& runtime, const std::filesystem::path& file, long long frames) {
+  return engine::render::takeScreenshot(runtime, {file, static_cast<int>(std::max(1LL, frames))});
+}
+
+#else
+
+std::string whyNoWindow() { return "this build has no window (built with RAMPAGE_RENDER=OFF); add --headless"; }
+
+int playInWindow(engine::Runtime&) { return 2; }
+
+bool saveScreenshot(engine::Runtime&, const std::filesystem::path& file, long long) {
+  engine::logError("screenshot {}: this build has no renderer (built with RAMPAGE_RENDER=OFF)", file.string());
+  return false;
+}
+
+#endif
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+// The window and the renderer, when this build has them (RAMPAGE_RENDER). A build without
+// them plays headless and says so.
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+class Runtime;
+}
+
+namespace app {
+
+/// Empty when the game's window can be opened here; otherwise a sentence for the player.
+std::string whyNoWindow();
+/// Plays in the window until it closes or the game quits; the exit code.
+int playInWindow(engine::Runtime& runtime);
+/// Runs `frames` frames headless and writes what a player sees to `file`; false (logged) when
+/// it cannot.
+bool saveScreenshot(engine::Runtime& runtime, const std::filesystem::path& file, long long frames);
+
+}  // namespace app
