@@ -1,6 +1,6 @@
 // The attack button: the animation flag, the button's pause and the attack volume's window.
 
-#include "tests/game/gameplay/gameplay_fixture.h"
+#include "tests/game/fixtures/gameplay_fixture.h"
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_mixer.h"

@@ -1,6 +1,6 @@
 // The objective dialog: its texts, and what each way of closing it brings back.
 
-#include "tests/game/gameplay/gameplay_fixture.h"
+#include "tests/game/fixtures/gameplay_fixture.h"
 
 #include "engine/animation/animator.h"
 #include "game/gameplay/dialog_script.h"

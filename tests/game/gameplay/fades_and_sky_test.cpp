@@ -1,6 +1,6 @@
 // The full-screen fade of scripted sequences, and the turning sky.
 
-#include "tests/game/gameplay/gameplay_fixture.h"
+#include "tests/game/fixtures/gameplay_fixture.h"
 
 #include "engine/materials/sky.h"
 #include "engine/motion/screen_fade.h"

@@ -1,7 +1,7 @@
 // How a level ends: the completion rules, fail against completion, the unlock step, restart,
 // the rate panel, pause, and the calls to the ad placements and analytics in their order.
 
-#include "tests/game/gameplay/gameplay_fixture.h"
+#include "tests/game/fixtures/gameplay_fixture.h"
 
 #include "engine/app_services/app_services.h"
 #include "engine/audio/audio_listener.h"

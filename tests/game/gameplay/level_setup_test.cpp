@@ -1,6 +1,6 @@
 // The level loader: what each mode, level and dinosaur switches on, and what it leaves alone.
 
-#include "tests/game/gameplay/gameplay_fixture.h"
+#include "tests/game/fixtures/gameplay_fixture.h"
 
 #include "engine/camera/camera_rig.h"
 #include "engine/camera/minimap.h"

@@ -1,6 +1,6 @@
 // The level start: the reset comes before the level loader, and the scene is readied for play.
 
-#include "tests/game/gameplay/gameplay_fixture.h"
+#include "tests/game/fixtures/gameplay_fixture.h"
 
 #include "engine/app_services/app_services.h"
 #include "engine/audio/audio_source.h"

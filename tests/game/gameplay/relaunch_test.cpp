@@ -1,6 +1,6 @@
 // A relaunch of the game keeps the unlocked levels and nothing else.
 
-#include "tests/game/gameplay/gameplay_fixture.h"
+#include "tests/game/fixtures/gameplay_fixture.h"
 
 #include "game/state/game_constants.h"
 

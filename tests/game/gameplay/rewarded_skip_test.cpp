@@ -1,6 +1,6 @@
 // Skipping a failed level with a rewarded ad.
 
-#include "tests/game/gameplay/gameplay_fixture.h"
+#include "tests/game/fixtures/gameplay_fixture.h"
 
 #include "game/services/mob_ads_network.h"
 #include "game/state/game_constants.h"

@@ -1,6 +1,6 @@
 // The level countdown: its limits, its display, the fail flag and who stops it.
 
-#include "tests/game/gameplay/gameplay_fixture.h"
+#include "tests/game/fixtures/gameplay_fixture.h"
 
 #include "game/state/game_constants.h"
 

@@ -1,6 +1,6 @@
 // The real gameplay scene, content/scenes/GamePlay.json, loaded and played as the game does.
 
-#include "tests/game/gameplay/gameplay_fixture.h"
+#include "tests/game/fixtures/gameplay_fixture.h"
 
 #include "engine/core/scene_files.h"
 #include "engine/ui/button.h"
