@@ -15,9 +15,26 @@ void prepareVideoHints() {
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
 }
 
+namespace {
+
+bool hasEnvironment(const char* name) {
+  const char* value = SDL_getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
 DisplayCheck checkDisplay() {
   prepareVideoHints();
   DisplayCheck check;
+  // Without a display server named, SDL would fall back to a driver that shows nothing (and
+  // the display libraries would print their own complaints on the way).
+  if (!hasEnvironment("DISPLAY") && !hasEnvironment("WAYLAND_DISPLAY") && !hasEnvironment("SDL_VIDEODRIVER")) {
+    check.reason =
+        "No display to open the game's window on (neither DISPLAY nor WAYLAND_DISPLAY is set). Run it on a desktop, "
+        "or add --headless to play without a window (--screenshot FILE.png saves what a player would see).";
+    return check;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     check.reason = fmt::format(
         "No display to open the game's window on ({}). Run it on a desktop, or add --headless to play without a "
