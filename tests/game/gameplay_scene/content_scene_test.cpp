@@ -75,6 +75,20 @@ TEST_F(ContentScene, EverythingTheLoaderSwitchesOnStartsOff) {
   }
 }
 
+TEST_F(ContentScene, EveryButtonIsBoundToAnOperationThatExists) {
+  ASSERT_TRUE(runtime().loadScene("GamePlay"));
+  std::size_t buttons = 0;
+  scene().forEachObject([&](engine::SceneObject& object) {
+    auto* button = object.getComponent<engine::Button>();
+    if (button == nullptr) return;
+    ++buttons;
+    EXPECT_FALSE(button->onClick.empty()) << object.path() << " does nothing";
+  });
+  // Pause, attack, three on the pause panel, three on the fail panel, two on the confirm
+  // panel, three on the complete panel, two on the rate panel, the dialog's Play.
+  EXPECT_GE(buttons, 16u);
+}
+
 TEST_F(ContentScene, SetsUpLevelsEndToEnd) {
   startLevel(1, 3, 5);
   EXPECT_TRUE(isOn("/Levels/Level3/level3Building2"));
