@@ -123,8 +123,8 @@ void LevelManager::loadLevel() {
   const JungleLevelSetup* jungle = mode == game::kJungleMode ? game::jungleSetupFor(level) : nullptr;
   if (city == nullptr && jungle == nullptr) return;
 
-  GamePlayManager& manager = *gpm;
   levelRoot(*this, city ? city->levelRoot : jungle->levelRoot).setActive(true);
+  GamePlayManager& manager = *gpm;
   if (city) {
     for (auto panel : city->panelsSwitchedOff) (manager.*panel)->setActive(false);
     for (int car = 0; car < city->carsAlreadyCounted; ++car) ++GameConstants::enemyTraffic;
