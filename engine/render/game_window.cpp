@@ -6,6 +6,8 @@
 #include "engine/core/runtime.h"
 #include "engine/render/display_check.h"
 #include "engine/render/gl.h"
+#include "engine/render/offscreen_framebuffer.h"
+#include "engine/render/png_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_audio_output.h"
 #include "engine/render/window_input.h"
@@ -13,7 +15,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace engine::render {
 
@@ -72,6 +76,13 @@ bool isFullscreenKey(const SDL_KeyboardEvent& key) {
   return !key.repeat && (key.keysym.sym == SDLK_F11 || (key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT)));
 }
 
+// F12 keeps what is on screen as a PNG in the data directory (or the working directory).
+void saveWindowPicture(Runtime& runtime, glm::ivec2 size) {
+  const std::filesystem::path folder = runtime.options().dataDir.empty() ? "." : runtime.options().dataDir;
+  const std::filesystem::path file = folder / fmt::format("screenshot-{}.png", runtime.clock().frameCount());
+  if (writePng(file, readBoundFramebuffer(size))) logInfo("screenshot {}", file.string());
+}
+
 SdlAudioOutput* installSound(Runtime& runtime, bool wanted) {
   if (!wanted) return nullptr;
   std::unique_ptr<SdlAudioOutput> output = SdlAudioOutput::open();
@@ -90,6 +101,7 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
   SdlAudioOutput* sound = installSound(runtime, options.sound);
   Uint64 last = SDL_GetPerformanceCounter();
   bool open = true;
+  bool pictureWanted = false;
   while (open && !runtime.quitRequested()) {
     glm::ivec2 windowSize, drawable;
     SDL_GetWindowSize(window.window, &windowSize.x, &windowSize.y);
@@ -98,6 +110,7 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
       if (event.type == SDL_QUIT) open = false;
       if (event.type == SDL_KEYDOWN && isFullscreenKey(event.key)) toggleFullscreen(window.window);
+      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && !event.key.repeat) pictureWanted = true;
       input.handle(event, inputScale, windowSize);
     }
     const Uint64 now = SDL_GetPerformanceCounter();
@@ -110,6 +123,7 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
     // The touch stick belongs to play, where a camera rig follows the dinosaur.
     const bool playing = runtime.scene().findComponent<CameraRig>() != nullptr;
     renderer.render(runtime.scene(), drawable, input.look(), playing ? input.overlay() : std::vector<UiItem>{});
+    if (std::exchange(pictureWanted, false)) saveWindowPicture(runtime, drawable);
     SDL_GL_SwapWindow(window.window);
   }
   if (sound != nullptr) runtime.service<AudioMixer>().setOutput(std::make_unique<NullAudioOutput>());

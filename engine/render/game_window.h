@@ -5,7 +5,8 @@
 //   if (auto display = engine::render::checkDisplay(); !display.available) { print(display.reason); ... }
 //   return engine::render::runWindow(runtime, {});
 //
-// Keys of the window itself: F11 or Alt+Enter toggles fullscreen.
+// Keys of the window itself: F11 or Alt+Enter toggles fullscreen; F12 saves what is on screen as
+// screenshot-FRAME.png in the data directory.
 
 #include <glm/glm.hpp>
 
