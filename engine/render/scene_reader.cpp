@@ -77,12 +77,13 @@ CameraView cameraViewOf(const Camera& camera) {
   CameraView view;
   view.position = transform.position();
   view.view = viewFromPose(view.position, transform.rotation());
-  view.fieldOfViewDegrees = camera.fieldOfView;
-  view.nearPlane = camera.nearClip;
-  view.farPlane = camera.farClip;
+  // Settings out of range in content give a usable view rather than a broken matrix.
+  view.fieldOfViewDegrees = std::clamp(camera.fieldOfView, 1.0f, 170.0f);
+  view.nearPlane = std::max(camera.nearClip, 0.01f);
+  view.farPlane = std::max(camera.farClip, view.nearPlane + 0.1f);
   view.orthographic = camera.orthographic;
-  view.orthographicHalfHeight = camera.orthographicSize;
-  view.viewport = camera.viewport;
+  view.orthographicHalfHeight = std::max(camera.orthographicSize, 0.01f);
+  view.viewport = glm::clamp(camera.viewport, glm::vec4(0.0f), glm::vec4(1.0f));
   view.clearColour = glm::vec3(camera.clearColour);
   // Maps and overlays look straight down from high up: no sky to see, no fog to thicken.
   view.drawSky = !camera.orthographic;

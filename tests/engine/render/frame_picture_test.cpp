@@ -112,6 +112,29 @@ TEST_F(FramePictureTest, ScrollingTextureOffsetMovesTheSurface) {
   EXPECT_GT(changed, 1000);
 }
 
+TEST_F(FramePictureTest, OddContentDrawsTheRestAndWarnsOncePerUnknownTexture) {
+  buildGroundAndBox();
+  shape("Flat", ShapeKind::Box, {1, 1, 0}, {1, 1, 1, 1}, {0, 0, 0});
+  shape("Inside out", ShapeKind::Sphere, {-1, 1, 0}, {1, 1, 1, 1}, {-1, 2, -1});
+  shape("Needle", ShapeKind::Capsule, {2, 1, 0}, {1, 1, 1, 1}, {0.01f, 500, 0.01f});
+  shape("Mystery", ShapeKind::Box, {-2, 1, 0}, {1, 1, 1, 1}).material().texture = "plaid";
+  shape("Mystery too", ShapeKind::Box, {-3, 1, 0}, {1, 1, 1, 1}).material().texture = "plaid";
+  object("No slots").addComponent<engine::ShapeRenderer>().materials.push_back(nullptr);
+  camera().fieldOfView = 0.0f;
+  camera().nearClip = -1.0f;
+  auto& ui = canvas();
+  auto& huge = widget("Huge", ui, {0, 0}, {100, 100}).addComponent<engine::Text>();
+  huge.text = "Rampage";
+  huge.fontSize = 100000;
+  frames(1);
+  const PixelImage picture = draw();
+  EXPECT_EQ(picture.width, kSize.x);
+  EXPECT_EQ(errors(), 0u);
+  int warnings = 0;
+  for (const auto& line : log.lines()) warnings += line.text.find("\"plaid\"") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
+}
+
 TEST_F(FramePictureTest, ParticlesShowWhereTheEmitterSendsThem) {
   auto& spout = object("Sparks");
   spout.transform().setPosition({0, 2, 0});
