@@ -58,10 +58,11 @@ std::unique_ptr<HeadlessContext> HeadlessContext::create(std::string& error) {
   return created;
 }
 
+// The display stays initialised: terminating it unloads the driver, and the next context
+// (the next screenshot or test) would load it all again.
 HeadlessContext::~HeadlessContext() {
   eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   eglDestroyContext(display_, context_);
-  eglTerminate(display_);
 }
 
 std::string HeadlessContext::rendererName() const {
