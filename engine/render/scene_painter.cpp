@@ -1,5 +1,6 @@
 #include "engine/render/scene_painter.h"
 
+#include "engine/render/frustum.h"
 #include "engine/render/gl.h"
 #include "engine/render/particle_painter.h"
 #include "engine/render/shader_sources.h"
@@ -101,8 +102,13 @@ void ScenePainter::drawMeshes(const FrameView& frame, const CameraView& camera, 
   lit_.set("uShadowMap", kShadowUnit);
   shadowMap_->bind(kShadowUnit);
 
+  const Frustum seen = Frustum::fromClipMatrix(viewProjection);
   std::vector<const MeshDraw*> opaque, seeThrough;
-  for (const MeshDraw& mesh : frame.meshes) (mesh.colour.a < 0.999f ? seeThrough : opaque).push_back(&mesh);
+  for (const MeshDraw& mesh : frame.meshes) {
+    const glm::vec4 bounds = boundingSphereOf(mesh.world);
+    if (!seen.mayContainSphere(glm::vec3(bounds), bounds.w)) continue;
+    (mesh.colour.a < 0.999f ? seeThrough : opaque).push_back(&mesh);
+  }
   // Grouped by texture and shape, so state changes are few.
   std::sort(opaque.begin(), opaque.end(), [](const MeshDraw* a, const MeshDraw* b) {
     return std::tie(a->texture, a->shape) < std::tie(b->texture, b->shape);

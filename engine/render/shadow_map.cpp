@@ -1,5 +1,6 @@
 #include "engine/render/shadow_map.h"
 
+#include "engine/render/frustum.h"
 #include "engine/render/gl.h"
 #include "engine/render/shader_sources.h"
 
@@ -58,8 +59,11 @@ void ShadowMap::render(const FrameView& frame, const std::function<const GpuMesh
   glDisable(GL_BLEND);
   depthOnly_.use();
   depthOnly_.set("uShadowMatrix", sun);
+  const Frustum box = Frustum::fromClipMatrix(sun);
   for (const MeshDraw& mesh : frame.meshes) {
     if (mesh.unlit || mesh.colour.a < 0.5f || mesh.shape == MeshShape::Plane) continue;
+    const glm::vec4 bounds = boundingSphereOf(mesh.world);
+    if (!box.mayContainSphere(glm::vec3(bounds), bounds.w)) continue;
     depthOnly_.set("uModel", mesh.world);
     meshFor(mesh).draw();
   }

@@ -89,15 +89,25 @@ class CanvasReader {
   void readImage(const ScreenRect& rect, const Image& image) {
     if (isMinimapPicture(image.picture)) {
       if (minimapTexture_ == 0) return;
-      UiItem item = boxItem(rect, UiBox{image.color, std::min(rect.size().x, rect.size().y) * 0.5f});
-      item.kind = UiItem::Kind::Picture;
-      item.texture = minimapTexture_;
-      out_.push_back(item);
+      readMinimap(rect, image);
       return;
     }
     UiBox box = UiLook::panel(rect.size(), image.color, coversScreen(rect));
     if (image.picture == "circle") box.cornerRadius = std::min(rect.size().x, rect.size().y) * 0.5f;
     out_.push_back(boxItem(rect, box));
+  }
+
+  // The map is round with a light rim; the player, whom the minimap's eye hangs over, is the
+  // dot in the middle.
+  void readMinimap(const ScreenRect& rect, const Image& image) {
+    const float radius = std::min(rect.size().x, rect.size().y) * 0.5f;
+    UiItem map = boxItem(rect, UiBox{image.color, radius, 4.0f, {1.0f, 1.0f, 1.0f, 0.85f}});
+    map.kind = UiItem::Kind::Picture;
+    map.texture = minimapTexture_;
+    out_.push_back(map);
+    const glm::vec2 centre = (rect.min + rect.max) * 0.5f;
+    const float dot = std::max(4.0f, radius * 0.07f);
+    out_.push_back(boxItem({centre - dot, centre + dot}, UiBox{{0.9f, 0.15f, 0.1f, 1.0f}, dot, 2.0f, {1, 1, 1, 1}}));
   }
 
   void readText(const ScreenRect& rect, const Text& text) {

@@ -120,13 +120,14 @@ TEST_F(FramePictureTest, OddContentDrawsTheRestAndWarnsOncePerUnknownTexture) {
   shape("Mystery", ShapeKind::Box, {-2, 1, 0}, {1, 1, 1, 1}).material().texture = "plaid";
   shape("Mystery too", ShapeKind::Box, {-3, 1, 0}, {1, 1, 1, 1}).material().texture = "plaid";
   object("No slots").addComponent<engine::ShapeRenderer>().materials.push_back(nullptr);
-  camera().fieldOfView = 0.0f;
-  camera().nearClip = -1.0f;
   auto& ui = canvas();
   auto& huge = widget("Huge", ui, {0, 0}, {100, 100}).addComponent<engine::Text>();
   huge.text = "Rampage";
   huge.fontSize = 100000;
   frames(1);
+  draw();
+  camera().fieldOfView = 0.0f;
+  camera().nearClip = -1.0f;
   const PixelImage picture = draw();
   EXPECT_EQ(picture.width, kSize.x);
   EXPECT_EQ(errors(), 0u);
