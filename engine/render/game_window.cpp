@@ -83,6 +83,23 @@ void saveWindowPicture(Runtime& runtime, glm::ivec2 size) {
   if (writePng(file, readBoundFramebuffer(size))) logInfo("screenshot {}", file.string());
 }
 
+// Every few seconds the log (debug level, so the game log file) says how fast frames come.
+class FrameRateLog {
+ public:
+  void frame(float seconds) {
+    elapsed_ += seconds;
+    ++frames_;
+    if (elapsed_ < 5.0f) return;
+    logDebug("window: {:.0f} frames a second ({:.1f} ms a frame)", frames_ / elapsed_, 1000.0f * elapsed_ / frames_);
+    elapsed_ = 0.0f;
+    frames_ = 0;
+  }
+
+ private:
+  float elapsed_ = 0.0f;
+  int frames_ = 0;
+};
+
 SdlAudioOutput* installSound(Runtime& runtime, bool wanted) {
   if (!wanted) return nullptr;
   std::unique_ptr<SdlAudioOutput> output = SdlAudioOutput::open();
@@ -102,6 +119,7 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
   Uint64 last = SDL_GetPerformanceCounter();
   bool open = true;
   bool pictureWanted = false;
+  FrameRateLog frameRate;
   while (open && !runtime.quitRequested()) {
     glm::ivec2 windowSize, drawable;
     SDL_GetWindowSize(window.window, &windowSize.x, &windowSize.y);
@@ -116,6 +134,7 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
     const Uint64 now = SDL_GetPerformanceCounter();
     const float seconds = std::min(kLongestFrame, static_cast<float>(now - last) / SDL_GetPerformanceFrequency());
     last = now;
+    frameRate.frame(seconds);
     input.beforeFrame(seconds);
     runtime.step(seconds);
     if (sound != nullptr) sound->pump();
