@@ -6,6 +6,7 @@
 
 namespace engine::render {
 
+/// The answer of checkDisplay.
 struct DisplayCheck {
   bool available = false;
   /// When not available: a sentence for the player, saying why and what to do instead.

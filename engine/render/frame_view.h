@@ -14,6 +14,7 @@
 
 namespace engine::render {
 
+/// Where a camera is and how it projects, with its viewport and what it draws.
 struct CameraView {
   glm::vec3 position{0.0f, 6.0f, -12.0f};
   glm::mat4 view{1.0f};              ///< world to camera; the camera looks along its -Z
@@ -37,6 +38,7 @@ struct CameraView {
 /// becomes the view's -Z and its +X stays on the right of the picture.
 glm::mat4 viewFromPose(glm::vec3 position, glm::quat rotation);
 
+/// The sun, the ambient light and the fog of a frame.
 struct Lighting {
   glm::vec3 towardsSun = glm::normalize(glm::vec3(0.35f, 0.8f, -0.45f));
   glm::vec3 sunColour{1.0f, 0.96f, 0.88f};
@@ -47,6 +49,7 @@ struct Lighting {
   float fogEnd = 320.0f;   ///< distance where it covers everything
 };
 
+/// The sky's colours and turn.
 struct SkyView {
   glm::vec3 zenith{0.25f, 0.50f, 0.88f};
   glm::vec3 horizon{0.74f, 0.84f, 0.94f};
@@ -54,6 +57,7 @@ struct SkyView {
   float rotationDegrees = 0.0f;  ///< about the world's up axis: the clouds drift with it
 };
 
+/// One primitive to draw: its placement and its material.
 struct MeshDraw {
   MeshShape shape = MeshShape::Box;
   glm::mat4 world{1.0f};  ///< places the unit shape: the object's pose times its extent
@@ -68,6 +72,7 @@ struct MeshDraw {
   bool unlit = false;
 };
 
+/// One particle to draw.
 struct ParticleDraw {
   glm::vec3 position{0.0f};
   float size = 0.2f;  ///< metres across

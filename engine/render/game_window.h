@@ -18,6 +18,7 @@ class Runtime;
 
 namespace engine::render {
 
+/// How the window opens.
 struct WindowOptions {
   glm::ivec2 size{1280, 720};  ///< window pixels; landscape 16:9 by default
   bool fullscreen = false;

@@ -5,6 +5,7 @@
 
 namespace engine::render {
 
+/// Surfaces repeat and are mip-mapped; interface pictures and texts are clamped.
 enum class TextureUse { Surface, Interface };
 
 class GpuTexture {

@@ -9,6 +9,7 @@
 
 namespace engine::render {
 
+/// An RGBA picture, top row first.
 struct PixelImage {
   int width = 0;
   int height = 0;

@@ -11,6 +11,7 @@
 
 namespace engine::render {
 
+/// The primitives, as the shape renderer names them.
 enum class MeshShape { Box, Sphere, Cylinder, Capsule, Plane };
 inline constexpr int kMeshShapeCount = 5;
 

@@ -14,11 +14,13 @@ class Scene;
 
 namespace engine::render {
 
+/// One frame as read: what there is to see, and the cameras that see it.
 struct SceneFrame {
   FrameView view;
   std::vector<CameraView> cameras;  ///< active cameras, lowest depth first
 };
 
+/// Reads frames; keeps only the timing of lunges between them (animated_poses.h).
 class SceneReader {
  public:
   /// Everything the scene shows now. With no active camera, `cameras` holds one default

@@ -12,6 +12,7 @@ class Runtime;
 
 namespace engine::render {
 
+/// What to save, and after how many frames.
 struct ScreenshotOptions {
   std::filesystem::path file;
   int frames = 1;              ///< frames played before the picture is taken (at least 1)

@@ -10,6 +10,7 @@
 
 namespace engine::render {
 
+/// The look of a rectangle: fill, corners, border, shading, shadow.
 struct UiBox {
   glm::vec4 colour{1.0f};
   float cornerRadius = 0.0f;
@@ -21,6 +22,7 @@ struct UiBox {
   float dropShadow = 0.0f;
 };
 
+/// A text and how it is set.
 struct UiText {
   std::string text;
   int fontSize = 24;
@@ -28,6 +30,7 @@ struct UiText {
   TextAlignment alignment = TextAlignment::Center;
 };
 
+/// One box, text or picture at a rect of the reference layout.
 struct UiItem {
   enum class Kind { Box, Text, Picture } kind = Kind::Box;
   glm::vec2 min{0.0f};  ///< top-left, reference pixels

@@ -6,8 +6,10 @@
 
 namespace engine::render {
 
+/// The states a button is drawn in.
 enum class ButtonLook { Normal, Hovered, Pressed, Disabled };
 
+/// The boxes of panels, buttons and bars.
 struct UiLook {
   /// A panel or picture of the given size with the Image's colour.
   static UiBox panel(glm::vec2 size, glm::vec4 colour, bool coversScreen);

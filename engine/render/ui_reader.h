@@ -17,11 +17,13 @@ class Scene;
 
 namespace engine::render {
 
+/// Which buttons the pointer is over and holds.
 struct PointerLook {
   const Button* hovered = nullptr;  ///< under a mouse pointer
   const Button* held = nullptr;     ///< pressed down and not yet let go
 };
 
+/// The UI of one frame.
 struct UiFrame {
   std::vector<UiItem> items;
   /// Some Image of the scene, shown or not, shows the minimap: the minimap camera then draws
