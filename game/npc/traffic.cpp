@@ -45,6 +45,10 @@ bool isDrivingVehicle(const engine::SceneObject& object) {
   return traffic != nullptr && !traffic->isStopped;
 }
 
+bool isWreckedVehicle(const engine::SceneObject& object) {
+  return object.compareTag(kVehicleTag) && object.getComponent<Traffic>() == nullptr;
+}
+
 void Traffic::onTriggerEntered(engine::Collider& other) {
   if (!other.isTrigger) enteredBy(other.object());
 }
@@ -64,7 +68,7 @@ void Traffic::leftBy(engine::SceneObject& other) {
     otherObj.reset(&other);
     callLater("resumeMove", kDriveOnAfterDinosaurSeconds);
   }
-  if (isDrivingVehicle(other)) {
+  if (isDrivingVehicle(other) || isWreckedVehicle(other)) {
     otherObj.reset(&other);
     callLater("resumeMove", kDriveOnAfterVehicleSeconds);
   }
@@ -73,8 +77,8 @@ void Traffic::leftBy(engine::SceneObject& other) {
 void Traffic::resumeMove() {
   if (!object().compareTag(kVehicleTag)) return;
   engine::SceneObject* obstacle = otherObj.get();
-  if (obstacle == nullptr) return;
-  if (obstacle->compareTag(kDinosaurTag) || isDrivingVehicle(*obstacle)) driveOn();
+  bool gone = obstacle == nullptr || obstacle->isRemoved() || isWreckedVehicle(*obstacle);
+  if (gone || obstacle->compareTag(kDinosaurTag) || isDrivingVehicle(*obstacle)) driveOn();
 }
 
 void Traffic::halt(engine::SceneObject& obstacle) {

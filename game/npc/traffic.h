@@ -7,6 +7,10 @@
 // A pending drive-on looks only at what the last obstacle is when it lands, not at whether
 // it is still there; every exit schedules its own, and none is cancelled.
 //
+// A vehicle in front that is wrecked (it has lost its Traffic) or removed counts as gone: it
+// never drives off, so the queue behind it would otherwise stand for good. The wreck leaving
+// the halt zone schedules the drive-on as a vehicle driving off does.
+//
 // The vehicle's only trigger volume is its halt zone (typically the space ahead of it). The
 // physics reports an overlap to both objects, so a vehicle also hears about another
 // vehicle's halt zone touching its body; only what enters its own zone counts, so reports
@@ -44,5 +48,7 @@ class Traffic : public engine::Component {
 bool isHaltedVehicle(const engine::SceneObject& object);
 /// True when `object` is a vehicle whose Traffic has it driving.
 bool isDrivingVehicle(const engine::SceneObject& object);
+/// True when `object` is a vehicle that has lost its Traffic: a wreck.
+bool isWreckedVehicle(const engine::SceneObject& object);
 
 }  // namespace game

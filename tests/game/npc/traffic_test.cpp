@@ -118,6 +118,25 @@ TEST_F(TrafficTest, ACarRunningUpWhileTheFrontCarWaitsToDriveOnDoesNotHoldIt) {
   EXPECT_FALSE(rear.isStopped) << "3 s after the front car drove off";
 }
 
+// A wreck never drives off: the car queued behind it goes 3 s after the wreck has left its
+// halt zone (here: is taken away), instead of standing there for good.
+TEST_F(TrafficTest, ACarQueuedBehindAWreckDrivesOnOnceTheWreckIsGone) {
+  Traffic& front = car("front", 0.0f);
+  Traffic& rear = car("rear", -10.0f);
+  dinosaur(4.0f);
+  seconds(3.0);
+  ASSERT_TRUE(rear.isStopped);
+  engine::SceneObject& wreck = front.object();
+  scene().remove(front);  // what the attack does to a vehicle's Traffic
+  frames(1);
+  seconds(1.0);
+  scene().remove(wreck);
+  seconds(2.8);
+  EXPECT_TRUE(rear.isStopped);
+  seconds(0.4);
+  EXPECT_FALSE(rear.isStopped);
+}
+
 TEST_F(TrafficTest, TheDinosaurBackWithinFiveSecondsDoesNotHoldTheCar) {
   Traffic& t = car("car", 0.0f);
   engine::SceneObject& dino = dinosaur(100.0f);
