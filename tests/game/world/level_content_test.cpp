@@ -1,0 +1,97 @@
+// The levels as the content files lay them out, loaded in the real gameplay scene: every
+// level sets up without a fault, and holds what its objective needs and no more of the kinds
+// its rule counts exactly.
+
+#include "tests/support/test_game.h"
+
+#include "engine/core/scene.h"
+#include "engine/core/scene_files.h"
+#include "game/gameplay/level_manager.h"
+#include "game/state/game_constants.h"
+#include "game/world/camera_shake.h"
+#include "game/world/destination_point.h"
+#include "game/world/moving_target_kinds.h"
+
+#include <gtest/gtest.h>
+
+namespace world_tests {
+namespace {
+
+class LevelContentTest : public testing_support::TestGame {
+ protected:
+  LevelContentTest() { runtime().setSceneSource(std::make_unique<engine::SceneFiles>(RAMPAGE_CONTENT_DIR)); }
+
+  void start(int mode, int level) {
+    GameConstants::resetToInitialValues();
+    GameConstants::activeMode = mode;
+    GameConstants::activeLevel = level;
+    GameConstants::activeCharacter = 1;
+    ASSERT_TRUE(runtime().loadScene("GamePlay"));
+    frames(2);
+  }
+  template <typename T>
+  std::vector<T*> live() {
+    std::vector<T*> found;
+    scene().forEachObject([&](engine::SceneObject& o) {
+      if (!o.activeInHierarchy()) return;
+      if (T* c = o.getComponent<T>()) found.push_back(c);
+    });
+    return found;
+  }
+  int flaggedBuildings(int level) {
+    int count = 0;
+    for (auto* b : live<game::CameraShake>()) {
+      const bool flags[] = {b->level1Check, b->level2Check, b->level3Check, b->level4Check,
+                            b->level5Check, b->level6Check, b->level7Check};
+      count += flags[level - 1];
+    }
+    return count;
+  }
+  int vehicles(game::VehicleKind kind) {
+    int count = 0;
+    for (auto* v : live<game::DestinationPoint>()) {
+      count += v->object().compareTag("traffic") && v->vehicleKind() && v->vehicleKind()->kind == kind;
+    }
+    return count;
+  }
+  int animalsCounted(int level) {
+    const game::JungleLevelCount* rule = game::jungleLevelCount(level);
+    int count = 0;
+    for (auto* a : live<game::DestinationPoint>())
+      count += a->object().compareTag("animal") && (a->animalKinds() & rule->kinds);
+    return count;
+  }
+};
+
+TEST_F(LevelContentTest, EachCityLevelHoldsItsTargets) {
+  struct Plan {
+    int level, buildings, boats, tanks, carsAtLeast;
+  };
+  // Boats here are every boat switched on; level 5's second one sails out of reach (see the
+  // autoplay test, which plays each level to its end).
+  const Plan plans[] = {{1, 1, 0, 0, 0}, {2, 1, 0, 0, 1}, {3, 1, 0, 0, 2}, {4, 0, 2, 0, 0},
+                        {5, 1, 2, 0, 1}, {6, 3, 0, 3, 7}, {7, 5, 2, 3, 12}};
+  for (const Plan& p : plans) {
+    SCOPED_TRACE(testing::Message() << "City level " << p.level);
+    start(1, p.level);
+    EXPECT_EQ(flaggedBuildings(p.level), p.buildings);
+    EXPECT_EQ(vehicles(game::VehicleKind::Boat), p.boats);
+    EXPECT_EQ(vehicles(game::VehicleKind::Tank), p.tanks);
+    EXPECT_GE(vehicles(game::VehicleKind::Car), p.carsAtLeast);
+    EXPECT_EQ(errors(), 0u) << log.joined();
+  }
+}
+
+TEST_F(LevelContentTest, EachJungleLevelHoldsMoreAnimalsThanItCounts) {
+  const int needed[] = {1, 1, 1, 2, 2, 5, 11};
+  for (int level = 1; level <= 7; ++level) {
+    SCOPED_TRACE(testing::Message() << "Jungle level " << level);
+    start(2, level);
+    EXPECT_GT(animalsCounted(level), needed[level - 1]);
+    EXPECT_EQ(vehicles(game::VehicleKind::Car), 0) << "the City's traffic is off";
+    EXPECT_EQ(errors(), 0u) << log.joined();
+  }
+}
+
+}  // namespace
+}  // namespace world_tests
