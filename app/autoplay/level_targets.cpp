@@ -1,0 +1,165 @@
+#include "app/autoplay/level_targets.h"
+
+#include "engine/motion/path_follower.h"
+#include "engine/physics/box_collider.h"
+#include "game/gameplay/completion_rules.h"
+#include "game/state/game_constants.h"
+#include "game/world/building_objectives.h"
+#include "game/world/camera_shake.h"
+#include "game/world/destination_point.h"
+#include "game/world/moving_target_kinds.h"
+
+#include <array>
+
+namespace autoplay {
+namespace {
+
+constexpr int kJungleMode = 2;
+// What Traffic waits before a halted vehicle drives on, once the dinosaur has left it.
+constexpr float kDriveOnAfterDinosaurSeconds = 5.0f;
+
+struct CounterKind {
+  const int* counter;
+  TargetKind kind;
+};
+
+const std::array kCounterKinds{
+    CounterKind{&GameConstants::enemyBuilding, TargetKind::Building},
+    CounterKind{&GameConstants::enemyTraffic, TargetKind::Car},
+    CounterKind{&GameConstants::enemyBoat, TargetKind::Boat},
+    CounterKind{&GameConstants::enemyTank, TargetKind::Tank},
+    CounterKind{&GameConstants::enemyAnimal, TargetKind::Animal},
+};
+
+std::optional<TargetKind> kindOfCounter(const int* counter) {
+  for (const auto& entry : kCounterKinds) {
+    if (entry.counter == counter) return entry.kind;
+  }
+  return std::nullopt;
+}
+
+TargetKind kindOfVehicle(game::VehicleKind kind) {
+  switch (kind) {
+    case game::VehicleKind::Car: return TargetKind::Car;
+    case game::VehicleKind::Boat: return TargetKind::Boat;
+    case game::VehicleKind::Tank: return TargetKind::Tank;
+  }
+  return TargetKind::Car;
+}
+
+bool flaggedForLevel(const game::CameraShake& b, int level) {
+  const std::array flags{b.level1Check, b.level2Check, b.level3Check, b.level4Check,
+                         b.level5Check, b.level6Check, b.level7Check};
+  return level >= 1 && level <= 7 && flags[level - 1];
+}
+
+const engine::BoxCollider* solidBox(const engine::SceneObject& object) {
+  for (const auto& component : object.components()) {
+    auto* box = dynamic_cast<const engine::BoxCollider*>(component.get());
+    if (box != nullptr && !box->isTrigger && box->isEnabled()) return box;
+  }
+  return nullptr;
+}
+
+bool countedInThisJungleLevel(const game::DestinationPoint& animal) {
+  if (GameConstants::activeMode != kJungleMode) return false;
+  const game::JungleLevelCount* count = game::jungleLevelCount(GameConstants::activeLevel);
+  return count != nullptr && (count->kinds & animal.animalKinds()) != 0;
+}
+
+}  // namespace
+
+std::string_view kindName(TargetKind kind) {
+  constexpr std::array names{"building", "car", "boat", "tank", "animal"};
+  return names[static_cast<std::size_t>(kind)];
+}
+
+std::vector<Need> LevelTargets::needs() {
+  std::vector<Need> out;
+  const game::CompletionRule* rule = game::completionRuleFor(GameConstants::activeMode, GameConstants::activeLevel);
+  if (rule == nullptr) return out;
+  for (const auto& condition : rule->conditions) {
+    auto kind = kindOfCounter(condition.counter);
+    if (!kind) continue;
+    out.push_back({*kind, *condition.counter, condition.target, condition.comparison == game::Comparison::Exactly});
+  }
+  return out;
+}
+
+LevelTargets::LevelTargets(const engine::Scene& scene) {
+  scene.forEachObject([&](engine::SceneObject& object) {
+    if (!object.activeInHierarchy() || object.isRemoved()) return;
+    const engine::BoxCollider* box = solidBox(object);
+    if (box == nullptr) return;
+    if (auto* building = object.getComponent<game::CameraShake>()) {
+      if (object.compareTag("building") && !building->isSinking) {
+        all_.push_back({TargetKind::Building, &object, building, nullptr, worldBox(*box)});
+      }
+      return;
+    }
+    auto* mover = object.getComponent<game::DestinationPoint>();
+    if (mover == nullptr || mover->oneTimeCheck) return;
+    if (object.compareTag("traffic") && mover->vehicleKind() != nullptr) {
+      all_.push_back({kindOfVehicle(mover->vehicleKind()->kind), &object, nullptr, mover, worldBox(*box)});
+    } else if (object.compareTag("animal")) {
+      all_.push_back({TargetKind::Animal, &object, nullptr, mover, worldBox(*box)});
+    }
+  });
+}
+
+std::vector<const Target*> LevelTargets::wanted(const std::vector<Need>& needs) const {
+  std::vector<const Target*> out;
+  for (const Target& t : all_) {
+    bool needed = false;
+    for (const Need& n : needs) needed = needed || (n.kind == t.kind && n.remaining() > 0);
+    if (!needed) continue;
+    if (t.kind == TargetKind::Building && !flaggedForLevel(*t.building, GameConstants::activeLevel)) continue;
+    if (t.kind == TargetKind::Building && t.building->oneTimeLevelCheck) continue;
+    if (t.kind == TargetKind::Animal && !countedInThisJungleLevel(*t.mover)) continue;
+    out.push_back(&t);
+  }
+  return out;
+}
+
+bool Target::moving() const {
+  auto* follower = mover != nullptr ? object->getComponent<engine::PathFollower>() : nullptr;
+  return follower != nullptr && follower->isMoving() && follower->path;
+}
+
+bool Target::onPath() const {
+  auto* follower = mover != nullptr ? object->getComponent<engine::PathFollower>() : nullptr;
+  return follower != nullptr && (follower->isMoving() || follower->isPaused()) && follower->path;
+}
+
+OrientedBox Target::bodyIn(float seconds) const {
+  if (!onPath()) return body;
+  auto* follower = object->getComponent<engine::PathFollower>();
+  if (follower->isPaused()) seconds -= kDriveOnAfterDinosaurSeconds;
+  if (seconds <= 0.0f) return body;
+  const engine::PathCurve& curve = follower->path->curve();
+  float later = follower->distanceAlong() + follower->speed * seconds;
+  if (!follower->loop && !curve.closed()) later = std::clamp(later, 0.0f, curve.length());
+  const engine::Transform& t = object->transform();
+  glm::vec3 origin = curve.pointAt(later);
+  glm::quat turn(1.0f, 0.0f, 0.0f, 0.0f);
+  glm::vec3 heading = curve.directionAt(later) * (follower->speed < 0.0f ? -1.0f : 1.0f);
+  heading.y = 0.0f;
+  if (follower->orientToPath && glm::length(heading) > 1e-4f) {
+    glm::quat facing = glm::quatLookAtLH(glm::normalize(heading), glm::vec3(0, 1, 0));
+    turn = facing * glm::inverse(t.rotation());
+  }
+  return {origin + turn * (body.center - t.position()), turn * body.rotation, body.halfSize};
+}
+
+bool Target::countsNow() const {
+  switch (kind) {
+    case TargetKind::Building:
+      return flaggedForLevel(*building, GameConstants::activeLevel) && !building->oneTimeLevelCheck &&
+             building->hitBuidling == building->hitLimit &&
+             game::buildingCounterSuffix(GameConstants::activeLevel).has_value();
+    case TargetKind::Animal: return countedInThisJungleLevel(*mover);
+    default: return true;
+  }
+}
+
+}  // namespace autoplay

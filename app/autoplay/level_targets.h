@@ -1,0 +1,69 @@
+#pragma once
+// What the current level asks of the bot, read the way a player reads the HUD and the map:
+// which kinds of target its completion rule still needs and how many more of those it counts
+// exactly, and where the targets are and where they are going.
+
+#include "app/autoplay/oriented_box.h"
+#include "engine/core/scene.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+class CameraShake;
+class DestinationPoint;
+}  // namespace game
+
+namespace autoplay {
+
+enum class TargetKind { Building, Car, Boat, Tank, Animal };
+std::string_view kindName(TargetKind kind);
+
+/// One kind the level's rule still needs.
+struct Need {
+  TargetKind kind;
+  int count;     ///< the counter now
+  int target;    ///< what the rule wants
+  bool exactly;  ///< the rule wants exactly `target`: one more than that spoils the level
+  int remaining() const { return target - count; }
+};
+
+/// Something the attack can destroy, as it stands.
+struct Target {
+  TargetKind kind;
+  engine::SceneObject* object = nullptr;
+  game::CameraShake* building = nullptr;
+  game::DestinationPoint* mover = nullptr;
+  /// Its solid body now.
+  OrientedBox body;
+  /// Where its body will be in `seconds`, following its path (turning with the path where it
+  /// faces along it). One halted on its path is taken to drive on as soon as it may: 5 s
+  /// after the dinosaur has left it.
+  OrientedBox bodyIn(float seconds) const;
+  /// On its way along a path now.
+  bool moving() const;
+  /// On a path, moving or halted (not wrecked, not dead, not at the end of it).
+  bool onPath() const;
+  /// The next attack on it would raise a level counter (a worn-out building falls).
+  bool countsNow() const;
+};
+
+class LevelTargets {
+ public:
+  /// Every condition of the rule of the level in GameConstants, met or not; none for a
+  /// level without a rule.
+  static std::vector<Need> needs();
+
+  /// Everything of the needed kinds that could still count, and everything else the attack
+  /// might hit, in the scene as it is now.
+  explicit LevelTargets(const engine::Scene& scene);
+  const std::vector<Target>& all() const { return all_; }
+  /// The targets worth walking to: of a kind the rule still needs, able to count.
+  std::vector<const Target*> wanted(const std::vector<Need>& needs) const;
+
+ private:
+  std::vector<Target> all_;
+};
+
+}  // namespace autoplay
