@@ -1,6 +1,7 @@
 #include "engine/input/key_names.h"
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 namespace {
@@ -11,7 +12,9 @@ std::vector<std::string> buildKeyNames() {
                                     "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt"};
   for (char letter = 'A'; letter <= 'Z'; ++letter) names.emplace_back(1, letter);
   for (char digit = '0'; digit <= '9'; ++digit) names.emplace_back(1, digit);
-  for (int f = 1; f <= 12; ++f) names.push_back("F" + std::to_string(f));
+  // Appended, not `"F" + std::to_string(f)`: g++ 12 at -O3 takes the insert that operator+
+  // does for a false overlap (-Wrestrict).
+  for (int f = 1; f <= 12; ++f) names.push_back(std::string("F").append(std::to_string(f)));
   return names;
 }
 
