@@ -77,7 +77,12 @@ void DestinationPoint::boxColliderOn() { onceCheck = false; }
 
 void DestinationPoint::onTriggerEntered(engine::Collider& other) { touchedBy(other.object()); }
 
-void DestinationPoint::onTriggerLeft(engine::Collider& other) { leftBy(other.object()); }
+// The zone itself switches the dinosaur's box off, and the physics reports that as leaving.
+// Only a collider still in the world has really walked out; otherwise the zone would switch
+// the box straight back on.
+void DestinationPoint::onTriggerLeft(engine::Collider& other) {
+  if (other.isInWorld()) leftBy(other.object());
+}
 
 // Each rule tests its own tags; none stops the later ones.
 void DestinationPoint::touchedBy(engine::SceneObject& other) {

@@ -222,6 +222,20 @@ TEST_F(DestinationPointTest, AnActionZoneReArmsTwoSecondsAfterTheDinosaurLeft) {
   EXPECT_FALSE(dinosaurBoxOn());
 }
 
+TEST_F(DestinationPointTest, AnActionZoneKeepsTheBoxOffWhileTheDinosaurStandsInIt) {
+  DestinationPoint& action = zone("Action");
+  auto& volume = action.object().addComponent<engine::BoxCollider>();
+  volume.isTrigger = true;
+  volume.size = {4, 4, 4};
+  dinosaurBody().addComponent<engine::PhysicsBody>().isKinematic = true;
+  dinosaurBody().transform().setPosition({20, 0, 0});
+  frames(3);
+  dinosaurBody().transform().setPosition({0, 0, 0});
+  frames(10);  // switching the box off must not read as walking out
+  EXPECT_FALSE(dinosaurBoxOn());
+  EXPECT_TRUE(action.onceCheck);
+}
+
 TEST_F(DestinationPointTest, LionsRoarThreeSecondsInThirteenEvenAfterDeath) {
   playing(2, 3);
   DestinationPoint& lion = animal(&DestinationPoint::lion);
