@@ -78,6 +78,11 @@ const std::vector<Option>& options() {
          o.screenshot = v;
          return std::string();
        }},
+      {"--autoplay", "", "let the bot play the current level to its end (in the window, or headless)",
+       [](LaunchOptions& o, const std::string&) {
+         o.autoplay = true;
+         return std::string();
+       }},
       {"--help", "", "print this help",
        [](LaunchOptions& o, const std::string&) {
          o.help = true;

@@ -29,6 +29,7 @@ struct LaunchOptions {
   std::optional<long long> frames;    ///< frames to run; the default when absent
   std::vector<std::string> settings;  ///< "key=value" overrides of the game's settings, in order
   std::filesystem::path screenshot;   ///< empty: none; else the PNG written after the frames, headless
+  bool autoplay = false;              ///< the bot plays the current level to its end
 };
 
 struct CommandLine {

@@ -1,5 +1,7 @@
 #include "app/launch/game_session.h"
 
+#include "app/autoplay/autoplay_bot.h"
+#include "app/autoplay/autoplay_commands.h"
 #include "app/launch/content_directory.h"
 #include "app/launch/scratch_directory.h"
 #include "app/launch/window_build.h"
@@ -81,6 +83,16 @@ std::string firstScene(const LaunchOptions& options, const engine::SceneSource& 
   refuseLaunch("the content has neither a MainMenu nor a Demo scene (scenes: {})", sceneList(source));
 }
 
+// The bot plays in the window, a turn before each frame, so that a person can watch it; the
+// window stays open after the level ends.
+int watchAutoplay(engine::Runtime& runtime, std::ostream& out) {
+  if (runtime.scene().name() != "GamePlay" && !runtime.loadScene("GamePlay")) return 1;
+  autoplay::AutoplayBot bot(runtime, out);
+  return playInWindow(runtime, [&bot] {
+    if (!bot.finished()) bot.beforeFrame();
+  });
+}
+
 void runFrames(engine::Runtime& runtime, long long frames) {
   for (long long i = 0; i < frames && !runtime.quitRequested(); ++i) runtime.step();
 }
@@ -118,7 +130,11 @@ int play(const LaunchOptions& options, const ScriptLanguage& language, const std
     if (!outcome.message.empty()) err << outcome.message << '\n';
     exitCode = outcome.exitCode;
   }
-  if (exitCode == 0 && !options.screenshot.empty()) {
+  if (exitCode == 0 && options.autoplay && window) {
+    exitCode = watchAutoplay(runtime, out);
+  } else if (exitCode == 0 && options.autoplay) {
+    exitCode = runAutoplay(runtime, out);
+  } else if (exitCode == 0 && !options.screenshot.empty()) {
     if (!saveScreenshot(runtime, options.screenshot, options.frames.value_or(1))) exitCode = kBadInput;
   } else if (exitCode == 0 && window) {
     exitCode = playInWindow(runtime);

@@ -17,7 +17,11 @@ std::string whyNoWindow() {
   return display.available ? std::string() : display.reason;
 }
 
-int playInWindow(engine::Runtime& runtime) { return engine::render::runWindow(runtime, {}); }
+int playInWindow(engine::Runtime& runtime, std::function<void()> beforeFrame) {
+  engine::render::WindowOptions options;
+  options.beforeFrame = std::move(beforeFrame);
+  return engine::render::runWindow(runtime, options);
+}
 
 bool saveScreenshot(engine::Runtime& runtime, const std::filesystem::path& file, long long frames) {
   return engine::render::takeScreenshot(runtime, {file, static_cast<int>(std::max(1LL, frames))});
@@ -27,7 +31,7 @@ bool saveScreenshot(engine::Runtime& runtime, const std::filesystem::path& file,
 
 std::string whyNoWindow() { return "this build has no window (built with RAMPAGE_RENDER=OFF); add --headless"; }
 
-int playInWindow(engine::Runtime&) { return 2; }
+int playInWindow(engine::Runtime&, std::function<void()>) { return 2; }
 
 bool saveScreenshot(engine::Runtime&, const std::filesystem::path& file, long long) {
   engine::logError("screenshot {}: this build has no renderer (built with RAMPAGE_RENDER=OFF)", file.string());

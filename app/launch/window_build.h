@@ -3,6 +3,7 @@
 // them plays headless and says so.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -13,8 +14,9 @@ namespace app {
 
 /// Empty when the game's window can be opened here; otherwise a sentence for the player.
 std::string whyNoWindow();
-/// Plays in the window until it closes or the game quits; the exit code.
-int playInWindow(engine::Runtime& runtime);
+/// Plays in the window until it closes or the game quits; the exit code. `beforeFrame`, when
+/// given, runs before each frame (the autoplay bot's turn).
+int playInWindow(engine::Runtime& runtime, std::function<void()> beforeFrame = {});
 /// Runs `frames` frames headless and writes what a player sees to `file`; false (logged) when
 /// it cannot.
 bool saveScreenshot(engine::Runtime& runtime, const std::filesystem::path& file, long long frames);

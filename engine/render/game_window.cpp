@@ -136,6 +136,7 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
     last = now;
     frameRate.frame(seconds);
     input.beforeFrame(seconds);
+    if (options.beforeFrame) options.beforeFrame();
     runtime.step(seconds);
     if (sound != nullptr) sound->pump();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

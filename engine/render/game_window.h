@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -24,6 +25,9 @@ struct WindowOptions {
   bool fullscreen = false;
   std::string title = "Dino Rampage";
   bool sound = true;  ///< plays the mixer's voices through the sound device
+  /// Called before each frame, after the player's input is in (how the autoplay bot plays
+  /// where a person can watch it); none by default.
+  std::function<void()> beforeFrame;
 };
 
 /// Plays until the window closes or Runtime::requestQuit. Returns 0 then, and 1 (with the

@@ -10,7 +10,7 @@ using app::parseCommandLine;
 TEST(CommandLine, ReadsEveryOption) {
   auto line = parseCommandLine({"--headless", "--scene", "GamePlay", "--script=qa/smoke.script", "--data-dir", "/tmp/d",
                                 "--seed", "18446744073709551615", "--frames", "0", "--set", "internet=offline",
-                                "--set=sdkKey=a=b"});
+                                "--set=sdkKey=a=b", "--autoplay"});
   ASSERT_EQ(line.error, "");
   const LaunchOptions& o = line.options;
   EXPECT_TRUE(o.headless);
@@ -20,6 +20,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.seed, 18446744073709551615ull);
   EXPECT_EQ(o.frames, 0);
   EXPECT_EQ(o.settings, (std::vector<std::string>{"internet=offline", "sdkKey=a=b"}));
+  EXPECT_TRUE(o.autoplay);
 }
 
 TEST(CommandLine, DefaultsWhenNothingIsGiven) {

@@ -104,4 +104,13 @@ TEST_F(DinorampageBinary, TheDemoPlaysUntilItsCountdownQuits) {
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" / "game.log"));
 }
 
+TEST_F(DinorampageBinary, TheBotPlaysTheFirstCityLevelHeadlessAndItUnlocksTheNext) {
+  std::string dataDir = quoted((folder.path() / "data").string());
+  GameRun bot = launch("--headless --autoplay --scene GamePlay --data-dir " + dataDir);
+  EXPECT_EQ(bot.exitCode, 0) << bot.out << bot.err;
+  EXPECT_THAT(bot.out, HasSubstr("City level 1 complete"));
+  GameRun saved = runScript("check.script", "expect store.cityUnlockedLevels == 2\n", "--data-dir " + dataDir);
+  EXPECT_EQ(saved.exitCode, 0) << saved.err;
+}
+
 }  // namespace

@@ -30,11 +30,6 @@ RAMPAGE_COMPONENT(ScriptProbe) {
   d.operation("fail", &ScriptProbe::fail);
 }
 
-RAMPAGE_RECORD(GameConstants) {
-  d.field("activeLevel", &GameConstants::activeLevel);
-  d.field("playerName", &GameConstants::playerName);
-}
-
 namespace {
 
 engine::Button& button(engine::Scene& scene, const char* name, engine::SceneObject& hud, ScriptProbe& target) {
@@ -66,8 +61,7 @@ void buildArena(engine::Scene& scene) {
 }  // namespace
 
 ScriptTest::ScriptTest() {
-  GameConstants::activeLevel = 1;
-  GameConstants::playerName = "rex";
+  GameConstants::resetToInitialValues();
   addScene("Arena", buildArena);
   addScene("Other", [](engine::Scene& scene) { scene.createObject("Lonely"); });
 }

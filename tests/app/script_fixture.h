@@ -12,6 +12,7 @@
 
 #include "app/script/script_runner.h"
 #include "app/script/standard_language.h"
+#include "game/state/game_constants.h"
 
 #include "engine/core/type_registry.h"
 #include "tests/support/test_game.h"
@@ -36,12 +37,6 @@ class ScriptProbe : public engine::Component {
   void rename(const std::string& name) { label = name; }
   void pause();
   void fail();
-};
-
-/// The game state record the script commands reach.
-struct GameConstants {
-  static inline int activeLevel = 1;
-  static inline std::string playerName = "rex";
 };
 
 class ScriptTest : public testing_support::TestGame {

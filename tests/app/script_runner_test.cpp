@@ -67,7 +67,7 @@ TEST_F(ScriptTest, BadLinesExitTwoSayingWhich) {
       {"key Esc tap", "no key named \"Esc\""},
       {"key Space hold", "key's action must be one of press|release|tap, not \"hold\""},
       {"store rateUs lots", "store's value must be a whole number, not \"lots\""},
-      {"state nothing 3", "GameConstants has no field \"nothing\" (fields: activeLevel, playerName)"},
+      {"state nothing 3", "GameConstants has no field \"nothing\" (fields: activeLevel, rateUsCount,"},
       {"expect scene = Arena", "expect needs a comparison"},
       {"expect scene == Arena now", "expect takes one value after =="},
       {"expect colour == red", "\"colour\" is no query"},
@@ -129,15 +129,15 @@ store rateUs -
 expect store.rateUs == absent
 state activeLevel 4
 expect state.activeLevel == 4
-state playerName 12
-expect state.playerName == "12"
+state packageName 12
+expect state.packageName == "12"
 )");
   EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
   auto& store = runtime().service<engine::ProgressStore>();
   EXPECT_FALSE(store.hasKey("rateUs"));
   EXPECT_EQ(store.getInt("cityUnlockedLevels", 0), 4);
   EXPECT_EQ(GameConstants::activeLevel, 4);
-  EXPECT_EQ(GameConstants::playerName, "12") << "a bare word given to a text field is text";
+  EXPECT_EQ(GameConstants::packageName, "12") << "a bare word given to a text field is text";
 }
 
 TEST_F(ScriptTest, FieldChainsReachObjectsWhateverTheirNames) {
