@@ -14,7 +14,7 @@ namespace app {
 
 inline constexpr const char* kUsage =
     "usage: dinorampage [--headless] [--scene NAME] [--script FILE] [--data-dir DIR] [--seed N] [--frames N] "
-    "[--set KEY=VALUE]... [--screenshot FILE.png] [--help]";
+    "[--set KEY=VALUE]... [--screenshot FILE.png] [--autoplay] [--help]";
 
 /// The exit code for a command line, script or content that cannot be used.
 inline constexpr int kBadInput = 2;

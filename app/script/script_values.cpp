@@ -43,7 +43,10 @@ std::string plainText(const Json& value) {
     case Json::value_t::number_float: return fmt::format("{:.7g}", value.get<double>());
     case Json::value_t::array: {
       std::string text;
-      for (const Json& element : value) text += (text.empty() ? "" : " ") + plainText(element);
+      for (const Json& element : value) {
+        if (!text.empty()) text += ' ';
+        text += plainText(element);
+      }
       return text;
     }
     default: return value.dump();
@@ -52,7 +55,7 @@ std::string plainText(const Json& value) {
 
 std::string showValue(const Json& value) {
   if (value.is_string()) return Json(value).dump();
-  if (value.is_array()) return "[" + plainText(value) + "]";
+  if (value.is_array()) return std::string("[").append(plainText(value)).append("]");
   return plainText(value);
 }
 

@@ -115,7 +115,7 @@ TEST_F(DestinationPointTest, VehicleCountersShowUpToTheirLevelsBound) {
     for (int i = 0; i < c.wrecks; ++i) {
       DestinationPoint& v = vehicle(c.kind);
       attack(v);
-      texts += (i ? "|" : "") + hudText(c.panel);
+      texts.append(i ? "|" : "").append(hudText(c.panel));
     }
     EXPECT_EQ(texts, c.texts);
     int counted = GameConstants::enemyTraffic + GameConstants::enemyBoat + GameConstants::enemyTank;
@@ -158,7 +158,7 @@ TEST_F(DestinationPointTest, AnimalsAlwaysDieButCountOnlyInTheJungleLevelsThatAs
       EXPECT_TRUE(a.object().getComponent<engine::ClipPlayer>()->isPlaying("Death"));
       EXPECT_FALSE(a.object().getComponent<engine::BoxCollider>()->isEnabled());
       EXPECT_TRUE(a.explosion->activeSelf());
-      texts += (texts.empty() ? "" : "|") + hudText(&GamePlayManager::animalScore, 1);
+      texts.append(texts.empty() ? "" : "|").append(hudText(&GamePlayManager::animalScore, 1));
     }
     EXPECT_EQ(texts, c.texts);
     EXPECT_EQ(hudText(&GamePlayManager::animalScore, 0), "scene") << "the label is the loader's";
