@@ -36,7 +36,7 @@ const std::vector<Option>& options() {
          o.headless = true;
          return std::string();
        }},
-      {"--scene", "NAME", "start in scene NAME (default: MainMenu, or Demo while there is none)",
+      {"--scene", "NAME", "start in scene NAME (default: MainMenu, else GamePlay, else Demo)",
        [](LaunchOptions& o, const std::string& v) {
          o.scene = v;
          return std::string();

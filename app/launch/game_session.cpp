@@ -77,10 +77,10 @@ std::string firstScene(const LaunchOptions& options, const engine::SceneSource& 
     return options.scene;
   }
   if (!options.script.empty()) return "";
-  for (const char* name : {"MainMenu", "Demo"}) {
+  for (const char* name : {"MainMenu", "GamePlay", "Demo"}) {
     if (source.has(name)) return name;
   }
-  refuseLaunch("the content has neither a MainMenu nor a Demo scene (scenes: {})", sceneList(source));
+  refuseLaunch("the content has no MainMenu, GamePlay or Demo scene (scenes: {})", sceneList(source));
 }
 
 // The bot plays in the window, a turn before each frame, so that a person can watch it; the
