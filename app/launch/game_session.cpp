@@ -100,8 +100,9 @@ void runFrames(engine::Runtime& runtime, long long frames) {
 int play(const LaunchOptions& options, const ScriptLanguage& language, const std::filesystem::path& executableDir,
          std::ostream& out, std::ostream& err) {
   engine::LogRecorder said(engine::LogLevel::Info);  // for the scripts' `log` query
-  // Scripts and screenshots always run headless; a plain launch opens the window.
-  const bool window = !options.headless && options.script.empty() && options.screenshot.empty();
+  // Screenshots always run headless; anything else opens the window unless told not to. A
+  // script then plays in it, at the game's pace, for a person to watch.
+  const bool window = !options.headless && options.screenshot.empty();
   if (window) {
     if (std::string why = whyNoWindow(); !why.empty()) refuseLaunch("{}", why);
   }
@@ -125,18 +126,19 @@ int play(const LaunchOptions& options, const ScriptLanguage& language, const std
     engine::logInfo("scene \"{}\" loaded", scene);
   }
   int exitCode = 0;
+  if (window && !options.script.empty() && !watchInWindow(runtime)) refuseLaunch("no window to watch the script in");
   if (!options.script.empty()) {
     ScriptOutcome outcome = ScriptRunner(runtime, language, said, out).runFile(options.script);
     if (!outcome.message.empty()) err << outcome.message << '\n';
     exitCode = outcome.exitCode;
   }
-  if (exitCode == 0 && options.autoplay && window) {
+  if (exitCode == 0 && options.autoplay && window && options.script.empty()) {
     exitCode = watchAutoplay(runtime, out);
   } else if (exitCode == 0 && options.autoplay) {
     exitCode = runAutoplay(runtime, out);
   } else if (exitCode == 0 && !options.screenshot.empty()) {
     if (!saveScreenshot(runtime, options.screenshot, options.frames.value_or(1))) exitCode = kBadInput;
-  } else if (exitCode == 0 && window) {
+  } else if (exitCode == 0 && window && options.script.empty()) {
     exitCode = playInWindow(runtime);
   } else if (exitCode == 0) {
     runFrames(runtime, options.frames.value_or(options.script.empty() ? kDefaultFrames : 0));

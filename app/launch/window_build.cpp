@@ -6,6 +6,7 @@
 #include "engine/render/display_check.h"
 #include "engine/render/game_window.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/watched_frames.h"
 #endif
 
 namespace app {
@@ -23,6 +24,8 @@ int playInWindow(engine::Runtime& runtime, std::function<void()> beforeFrame) {
   return engine::render::runWindow(runtime, options);
 }
 
+bool watchInWindow(engine::Runtime& runtime) { return runtime.service<engine::render::WatchedFrames>().open(); }
+
 bool saveScreenshot(engine::Runtime& runtime, const std::filesystem::path& file, long long frames) {
   return engine::render::takeScreenshot(runtime, {file, static_cast<int>(std::max(1LL, frames))});
 }
@@ -32,6 +35,8 @@ bool saveScreenshot(engine::Runtime& runtime, const std::filesystem::path& file,
 std::string whyNoWindow() { return "this build has no window (built with RAMPAGE_RENDER=OFF); add --headless"; }
 
 int playInWindow(engine::Runtime&, std::function<void()>) { return 2; }
+
+bool watchInWindow(engine::Runtime&) { return false; }
 
 bool saveScreenshot(engine::Runtime&, const std::filesystem::path& file, long long) {
   engine::logError("screenshot {}: this build has no renderer (built with RAMPAGE_RENDER=OFF)", file.string());

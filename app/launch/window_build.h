@@ -17,6 +17,9 @@ std::string whyNoWindow();
 /// Plays in the window until it closes or the game quits; the exit code. `beforeFrame`, when
 /// given, runs before each frame (the autoplay bot's turn).
 int playInWindow(engine::Runtime& runtime, std::function<void()> beforeFrame = {});
+/// Shows the frames a script drives in a window, so that a person can watch the run; false
+/// (logged) when no window can be opened.
+bool watchInWindow(engine::Runtime& runtime);
 /// Runs `frames` frames headless and writes what a player sees to `file`; false (logged) when
 /// it cannot.
 bool saveScreenshot(engine::Runtime& runtime, const std::filesystem::path& file, long long frames);

@@ -10,6 +10,7 @@
 #include "engine/render/png_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_audio_output.h"
+#include "engine/render/sdl_window.h"
 #include "engine/render/window_input.h"
 
 #include <SDL.h>
@@ -24,48 +25,6 @@ namespace engine::render {
 namespace {
 
 constexpr float kLongestFrame = 0.1f;  // seconds; a stall does not fling the game ahead
-
-struct Window {
-  SDL_Window* window = nullptr;
-  SDL_GLContext context = nullptr;
-  ~Window() {
-    if (context != nullptr) SDL_GL_DeleteContext(context);
-    if (window != nullptr) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
-  }
-};
-
-bool openWindow(const WindowOptions& options, Window& out) {
-  prepareVideoHints();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-    logError("window: no display ({}); run with --headless to play without a window", SDL_GetError());
-    return false;
-  }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  out.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
-                                options.size.y, flags);
-  if (out.window == nullptr) {
-    logError("window: cannot open a {}x{} window: {}", options.size.x, options.size.y, SDL_GetError());
-    return false;
-  }
-  SDL_SetWindowMinimumSize(out.window, 640, 360);
-  out.context = SDL_GL_CreateContext(out.window);
-  if (out.context == nullptr) {
-    logError("window: no OpenGL ES 3.0 context: {}", SDL_GetError());
-    return false;
-  }
-  SDL_GL_SetSwapInterval(1);
-  logInfo("window: {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
-          reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-  return true;
-}
 
 void toggleFullscreen(SDL_Window* window) {
   const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -111,8 +70,8 @@ SdlAudioOutput* installSound(Runtime& runtime, bool wanted) {
 }  // namespace
 
 int runWindow(Runtime& runtime, const WindowOptions& options) {
-  Window window;
-  if (!openWindow(options, window)) return 1;
+  SdlWindow window;
+  if (!openSdlWindow(options, window)) return 1;
   Renderer renderer;
   WindowInput input(runtime);
   SdlAudioOutput* sound = installSound(runtime, options.sound);

@@ -1,0 +1,44 @@
+#include "engine/render/watched_frames.h"
+
+#include "engine/render/gl.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sdl_window.h"
+
+namespace engine::render {
+
+WatchedFrames::WatchedFrames(Runtime& runtime) : runtime_(runtime) {}
+
+WatchedFrames::~WatchedFrames() {
+  renderer_.reset();  // its GL objects go before the context
+  window_.reset();
+}
+
+bool WatchedFrames::open() {
+  auto window = std::make_unique<SdlWindow>();
+  WindowOptions options;
+  options.title = "Dino Rampage (script)";
+  if (!openSdlWindow(options, *window)) return false;
+  window_ = std::move(window);
+  renderer_ = std::make_unique<Renderer>();
+  shownAt_ = SDL_GetPerformanceCounter();
+  return true;
+}
+
+void WatchedFrames::frameEnd() {
+  if (!window_) return;
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) runtime_.requestQuit();
+  }
+  glm::ivec2 drawable;
+  SDL_GL_GetDrawableSize(window_->window, &drawable.x, &drawable.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  renderer_->render(runtime_.scene(), drawable);
+  SDL_GL_SwapWindow(window_->window);
+  // A script steps frames as fast as it can; a person watches them at the frame's own length.
+  const double frame = runtime_.clock().realFrameTime();
+  const double spent = double(SDL_GetPerformanceCounter() - shownAt_) / double(SDL_GetPerformanceFrequency());
+  if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
+  shownAt_ = SDL_GetPerformanceCounter();
+}
+
+}  // namespace engine::render
