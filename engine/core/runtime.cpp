@@ -21,11 +21,7 @@ Runtime::~Runtime() {
   pendingScene_.reset();
   scene_.reset();
   // Services go last and in reverse order: the store flushes after every scene is gone.
-  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
-    for (auto& [type, service] : services_) {
-      if (service.get() == *it) service.reset();
-    }
-  }
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(it->type);
   if (currentRuntime == this) currentRuntime = nullptr;
 }
 
@@ -38,8 +34,8 @@ Runtime* Runtime::tryCurrent() { return currentRuntime; }
 
 void Runtime::addService(std::type_index type, std::unique_ptr<Service> service) {
   auto& slot = services_[type];
-  if (slot) std::erase(serviceOrder_, slot.get());
-  serviceOrder_.push_back(service.get());
+  if (slot) std::erase_if(serviceOrder_, [&](const ServiceEntry& e) { return e.type == type; });
+  serviceOrder_.push_back({type, service.get()});
   slot = std::move(service);
 }
 
@@ -141,7 +137,7 @@ void Runtime::applyPendingLoad() {
 
 void Runtime::step(float realSeconds) {
   inFrame_ = true;
-  for (Service* s : serviceOrder_) s->frameStart();
+  for (const ServiceEntry& s : serviceOrder_) s.service->frameStart();
   clock_.beginFrame(realSeconds);
   Scene& scene = *scene_;
   scene.startDue();
@@ -153,7 +149,7 @@ void Runtime::step(float realSeconds) {
   scene.endFrame();
   advanceAsyncLoads();
   applyPendingLoad();
-  for (Service* s : serviceOrder_) s->frameEnd();
+  for (const ServiceEntry& s : serviceOrder_) s.service->frameEnd();
   inFrame_ = false;
 }
 

@@ -124,7 +124,11 @@ class Runtime {
   std::unique_ptr<Scene> pendingScene_;
   std::vector<std::shared_ptr<SceneLoad>> asyncLoads_;
   std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
-  std::vector<Service*> serviceOrder_;
+  struct ServiceEntry {
+    std::type_index type;
+    Service* service;
+  };
+  std::vector<ServiceEntry> serviceOrder_;  // the order services were added in
   bool inFrame_ = false;
   bool quitRequested_ = false;
 };

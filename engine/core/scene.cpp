@@ -66,10 +66,7 @@ void Scene::componentEnabledChanged(Component& component) {
 void Scene::activate(Component& c) {
   if (!c.created_) {
     c.created_ = true;
-    unsigned hooks = c.description().hooks;
-    if (hooks & kHookFrame) frameList_.push_back(&c);
-    if (hooks & kHookAfterAnimation) afterAnimationList_.push_back(&c);
-    if (hooks & kHookPhysicsStep) physicsList_.push_back(&c);
+    enlist(c);
     guarded(c, "onCreate", [&] { c.onCreate(); });
   }
   if (!c.enabled_ || c.removed_ || !c.object().activeInHierarchy() || c.enabledNotified_) return;
@@ -79,6 +76,13 @@ void Scene::activate(Component& c) {
     c.startQueued_ = true;
     startQueue_.push_back(&c);
   }
+}
+
+void Scene::enlist(Component& c) {
+  unsigned hooks = c.description().hooks;
+  if (hooks & kHookFrame) frameList_.push_back(&c);
+  if (hooks & kHookAfterAnimation) afterAnimationList_.push_back(&c);
+  if (hooks & kHookPhysicsStep) physicsList_.push_back(&c);
 }
 
 void Scene::deactivate(Component& c) {
@@ -122,7 +126,9 @@ void Scene::physicsStep(float seconds) {
   for (std::size_t s = 0; s < orderedSystems_.size(); ++s) orderedSystems_[s]->physicsStep(seconds);
 }
 
-void Scene::frame() { dispatch(*this, frameList_, "onFrame", [](Component& c) { c.onFrame(); }); }
+void Scene::frame() {
+  dispatch(*this, frameList_, "onFrame", [](Component& c) { c.onFrame(); });
+}
 
 void Scene::animate(float frameSeconds) {
   for (std::size_t s = 0; s < orderedSystems_.size(); ++s) orderedSystems_[s]->animate(frameSeconds);
@@ -327,10 +333,7 @@ void Scene::transferTo(SceneObject& object, Scene& target) {
       std::erase(physicsList_, c.get());
       std::erase(startQueue_, c.get());
       if (!c->created_) continue;
-      unsigned hooks = c->description().hooks;
-      if (hooks & kHookFrame) target.frameList_.push_back(c.get());
-      if (hooks & kHookAfterAnimation) target.afterAnimationList_.push_back(c.get());
-      if (hooks & kHookPhysicsStep) target.physicsList_.push_back(c.get());
+      target.enlist(*c);
       if (c->startQueued_) target.startQueue_.push_back(c.get());
     }
   }

@@ -109,6 +109,8 @@ class Scene {
   void objectActivityChanged(SceneObject& object, bool nowActive);
   void componentEnabledChanged(Component& component);
   void activate(Component& component);
+  /// Schedules a created component for the per-frame events its type overrides.
+  void enlist(Component& component);
   void deactivate(Component& component);
   void detachFromTree(SceneObject& object);
   void tearDown(SceneObject& object);
@@ -134,7 +136,6 @@ class Scene {
     double due;
   };
   std::vector<TimedRemoval> timedRemovals_;
-  bool hasFreed_ = false;
   std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
   std::vector<SceneSystem*> orderedSystems_;
 };

@@ -108,7 +108,7 @@ TEST_F(Lifecycle, RemovingOneComponentKeepsTheObject) {
   EXPECT_EQ(a.components().size(), 1u);
 }
 
-TEST_F(Lifecycle, RemovingAnObjectDuringAnotherCallbackIsSafe) {
+TEST_F(Lifecycle, RemovingAnObjectNowTwiceIsSafeAndEmptiesItsHandles) {
   auto& victim = object("victim");
   victim.addComponent<Probe>();
   auto& killer = object("killer");
