@@ -1,5 +1,6 @@
 // Runs the real executable with script files, as CI and QA do.
 #include "app/launch/scratch_directory.h"
+#include "engine/core/sanitizer_exit_codes.h"
 
 #include <gmock/gmock.h>
 
@@ -112,5 +113,33 @@ TEST_F(DinorampageBinary, TheBotPlaysTheFirstCityLevelHeadlessAndItUnlocksTheNex
   GameRun saved = runScript("check.script", "expect store.cityUnlockedLevels == 2\n", "--data-dir " + dataDir);
   EXPECT_EQ(saved.exitCode, 0) << saved.err;
 }
+
+#ifdef SANITIZER_PROBE_BINARY
+// A sanitizer report must not pass for a failed expect or a bad script.
+TEST_F(DinorampageBinary, SanitizerReportsExitWithCodesOfTheirOwn) {
+#if defined(__clang__)
+  constexpr bool kIntegerChecks = true;
+  constexpr int kUndefined = engine::kUndefinedBehaviourExit;
+#else
+  constexpr bool kIntegerChecks = false;
+  constexpr int kUndefined = engine::kMemoryErrorExit;
+#endif
+  struct Case {
+    const char* fault;
+    int exitCode;
+  };
+  std::vector<Case> cases = {{"memory", engine::kMemoryErrorExit}, {"undefined", kUndefined}, {"clean", 0}};
+  if (kIntegerChecks) cases.push_back({"wrap", kUndefined});
+  for (const Case& c : cases) {
+    auto err = folder.path() / "probe.txt";
+    // Whatever the caller's options say: abort_on_error would turn every report into SIGABRT.
+    std::string command = "ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=0 " +
+                          quoted(SANITIZER_PROBE_BINARY) + " " + c.fault + " >/dev/null 2>" + quoted(err.string());
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << c.fault;
+    EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.fault << ": " << read(err);
+  }
+}
+#endif
 
 }  // namespace
