@@ -169,17 +169,18 @@ class CheckedTreeBuilder {
   bool key(string_t& name) {
     if (name.size() > kMaxTextBytes) return refuse(fmt::format("a key is longer than {} bytes", kMaxTextBytes));
     Json& object = *open_.back();
-    if (object.contains(name)) return refuse(fmt::format("key \"{}\" is given twice in one object", printableText(name)));
+    if (object.contains(name))
+      return refuse(fmt::format("key \"{}\" is given twice in one object", printableText(name)));
     slot_ = &object[name];
     return true;
   }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& fault) {
+  bool parse_error(std::size_t, const std::string& token, const nlohmann::detail::exception& fault) {
     if (const auto* syntax = dynamic_cast<const Json::parse_error*>(&fault)) {
       error_ = describeSyntaxError(label_, *syntax);
-    } else {
-      error_ = fmt::format("{}: {}", label_, fault.what());
+      return false;
     }
-    return false;
+    // The parser's other complaint: a number past what a double holds.
+    return refuse(fmt::format("the number {} is too large", printableText(token)));
   }
 
  private:

@@ -1,58 +1,18 @@
 // Runs the real executable with script files, as CI and QA do.
-#include "app/launch/scratch_directory.h"
 #include "engine/core/sanitizer_exit_codes.h"
+#include "tests/app/game_binary.h"
 
 #include <gmock/gmock.h>
 
 #include <sys/wait.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace {
 
 using testing::HasSubstr;
 
-struct GameRun {
-  int exitCode = -1;
-  std::string out, err;
-};
+using app_tests::GameRun;
 
-class DinorampageBinary : public testing::Test {
- protected:
-  std::filesystem::path writeScript(const std::string& name, const std::string& text) {
-    std::filesystem::path path = folder.path() / name;
-    std::ofstream(path) << text;
-    return path;
-  }
-
-  static std::string quoted(const std::string& text) { return "'" + text + "'"; }
-
-  GameRun launch(const std::string& arguments) {
-    auto out = folder.path() / "out.txt", err = folder.path() / "err.txt";
-    std::string command =
-        quoted(DINORAMPAGE_BINARY) + " " + arguments + " >" + quoted(out.string()) + " 2>" + quoted(err.string());
-    int status = std::system(command.c_str());
-    GameRun result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = read(out);
-    result.err = read(err);
-    return result;
-  }
-
-  GameRun runScript(const std::string& name, const std::string& text, const std::string& more = "") {
-    return launch("--headless " + more + " --script " + quoted(writeScript(name, text).string()));
-  }
-
-  static std::string read(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  app::ScratchDirectory folder;
-};
+class DinorampageBinary : public testing::Test, protected app_tests::GameBinary {};
 
 TEST_F(DinorampageBinary, ExitCodesFollowTheScript) {
   GameRun passed = runScript("pass.script", R"(load Demo
@@ -83,13 +43,13 @@ TEST_F(DinorampageBinary, BadCommandLinesExitTwoWithTheUsage) {
   GameRun unknownScene = launch("--headless --scene Nowhere --frames 1");
   EXPECT_EQ(unknownScene.exitCode, 2);
   EXPECT_THAT(unknownScene.err, HasSubstr("no scene named \"Nowhere\""));
-  GameRun noScript = launch("--headless --script " + quoted((folder.path() / "missing.script").string()));
+  GameRun noScript = launch("--headless --script " + quoted((folder() / "missing.script").string()));
   EXPECT_EQ(noScript.exitCode, 2);
   EXPECT_THAT(noScript.err, HasSubstr("missing.script: cannot read the script file"));
 }
 
 TEST_F(DinorampageBinary, ProgressSurvivesARelaunchOnlyInTheDataDirectoryGiven) {
-  std::string dataDir = "--data-dir " + quoted((folder.path() / "data").string());
+  std::string dataDir = "--data-dir " + quoted((folder() / "data").string());
   ASSERT_EQ(runScript("save.script", "store rateUs 1\n", dataDir).exitCode, 0);
   GameRun again = runScript("check.script", "expect store.rateUs == 1\n", dataDir);
   EXPECT_EQ(again.exitCode, 0) << again.err;
@@ -98,15 +58,15 @@ TEST_F(DinorampageBinary, ProgressSurvivesARelaunchOnlyInTheDataDirectoryGiven) 
 }
 
 TEST_F(DinorampageBinary, TheDemoPlaysUntilItsCountdownQuits) {
-  GameRun demo = launch("--headless --scene Demo --data-dir " + quoted((folder.path() / "data").string()));
+  GameRun demo = launch("--headless --scene Demo --data-dir " + quoted((folder() / "data").string()));
   EXPECT_EQ(demo.exitCode, 0) << demo.err;
   EXPECT_THAT(demo.err, HasSubstr("time is up"));
   EXPECT_THAT(demo.err, HasSubstr("the game quit"));
-  EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" / "game.log"));
+  EXPECT_TRUE(std::filesystem::exists(folder() / "data" / "game.log"));
 }
 
 TEST_F(DinorampageBinary, TheBotPlaysTheFirstCityLevelHeadlessAndItUnlocksTheNext) {
-  std::string dataDir = quoted((folder.path() / "data").string());
+  std::string dataDir = quoted((folder() / "data").string());
   GameRun bot = launch("--headless --autoplay --scene GamePlay --data-dir " + dataDir);
   EXPECT_EQ(bot.exitCode, 0) << bot.out << bot.err;
   EXPECT_THAT(bot.out, HasSubstr("City level 1 complete"));
@@ -131,7 +91,7 @@ TEST_F(DinorampageBinary, SanitizerReportsExitWithCodesOfTheirOwn) {
   std::vector<Case> cases = {{"memory", engine::kMemoryErrorExit}, {"undefined", kUndefined}, {"clean", 0}};
   if (kIntegerChecks) cases.push_back({"wrap", kUndefined});
   for (const Case& c : cases) {
-    auto err = folder.path() / "probe.txt";
+    auto err = folder() / "probe.txt";
     // Whatever the caller's options say: abort_on_error would turn every report into SIGABRT.
     std::string command = "ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=0 " +
                           quoted(SANITIZER_PROBE_BINARY) + " " + c.fault + " >/dev/null 2>" + quoted(err.string());
