@@ -21,6 +21,15 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   list(APPEND RAMPAGE_SANITIZE_FLAGS -fsanitize-ignorelist=${hashed_list})
 endif()
 
+# The fuzz build: every module is instrumented for libFuzzer's coverage; fuzz/ links its driver.
+if(RAMPAGE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "RAMPAGE_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++)")
+  endif()
+  set(RAMPAGE_SANITIZE ON)
+  list(APPEND RAMPAGE_SANITIZE_FLAGS -fsanitize=fuzzer-no-link)
+endif()
+
 function(rampage_apply_options target)
   target_compile_options(${target} PRIVATE ${RAMPAGE_WARNINGS})
   if(RAMPAGE_SANITIZE)

@@ -136,7 +136,10 @@ std::string Settings::describe() const {
 
 std::string Settings::environmentName(std::string_view key) {
   std::string name = "RAMPAGE_SETTING_";
-  for (unsigned char c : key) name += std::isalnum(c) ? static_cast<char>(std::toupper(c)) : '_';
+  for (char ch : key) {
+    auto c = static_cast<unsigned char>(ch);
+    name += std::isalnum(c) ? static_cast<char>(std::toupper(c)) : '_';
+  }
   return name;
 }
 
