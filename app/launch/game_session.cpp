@@ -13,6 +13,7 @@
 #include "engine/core/scene_files.h"
 #include "engine/store/data_directory.h"
 #include "engine/store/progress_store.h"
+#include "game/state/store_links.h"
 
 #include <memory>
 #include <stdexcept>
@@ -119,6 +120,7 @@ int play(const LaunchOptions& options, const ScriptLanguage& language, const std
   runtime.setSceneSource(std::make_unique<engine::SceneFiles>(content));
   if (!files.dataDir.empty()) engine::openProgressStore(runtime, files.dataDir);
   for (const std::string& setting : options.settings) runtime.service<engine::Settings>().assign(setting);
+  game::loadStoreLinks(runtime.service<engine::Settings>());
 
   std::string scene = firstScene(options, *runtime.sceneSource());
   if (!scene.empty()) {
