@@ -8,6 +8,7 @@
 #include "app/script/script_runner.h"
 
 #include "engine/app_services/settings.h"
+#include "engine/core/counted.h"
 #include "engine/core/log_file.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_files.h"
@@ -145,7 +146,8 @@ int play(const LaunchOptions& options, const ScriptLanguage& language, const std
   } else if (exitCode == 0) {
     runFrames(runtime, options.frames.value_or(options.script.empty() ? kDefaultFrames : 0));
   }
-  engine::logInfo("stopped after {} frames ({:.2f} s of game time) in scene \"{}\"{}", runtime.clock().frameCount(),
+  engine::logInfo("stopped after {} ({:.2f} s of game time) in scene \"{}\"{}",
+                  engine::counted(static_cast<long long>(runtime.clock().frameCount()), "frame"),
                   runtime.clock().gameTime(), runtime.scene().name(), runtime.quitRequested() ? ": the game quit" : "");
   return exitCode;
 }

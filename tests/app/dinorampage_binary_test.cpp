@@ -73,6 +73,26 @@ print DemoSpinner.turnedDegrees
   EXPECT_THAT(bad.err, HasSubstr("bad.script:2: no object named \"Start\" in scene \"Demo\""));
 }
 
+// The first example of docs/automation.md is what a newcomer copies: it must run as it stands.
+TEST_F(DinorampageBinary, TheScriptLanguagesFirstExampleRunsOnTheRealGame) {
+  std::ifstream doc(std::filesystem::path(RAMPAGE_SOURCE_DIR) / "docs" / "automation.md");
+  std::string line, example;
+  bool inScriptSection = false;
+  while (std::getline(doc, line)) {
+    if (line.starts_with("A script is a text file")) inScriptSection = true;
+    if (!inScriptSection) continue;
+    if (line.starts_with("    ")) {
+      example += line.substr(4) + "\n";
+    } else if (!example.empty()) {
+      break;
+    }
+  }
+  ASSERT_THAT(example, HasSubstr("load GamePlay"));
+  GameRun run = runScript("example.script", example);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("state.enemyTraffic = "));
+}
+
 TEST_F(DinorampageBinary, BadCommandLinesExitTwoWithTheUsage) {
   for (const char* arguments : {"--frames -1", "--seed x", "--bogus", "--scene"}) {
     GameRun result = launch(arguments);
@@ -102,6 +122,9 @@ TEST_F(DinorampageBinary, TheDemoPlaysUntilItsCountdownQuits) {
   EXPECT_THAT(demo.err, HasSubstr("time is up"));
   EXPECT_THAT(demo.err, HasSubstr("the game quit"));
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" / "game.log"));
+
+  GameRun oneFrame = launch("--headless --scene Demo --frames 1");
+  EXPECT_THAT(oneFrame.err, HasSubstr("stopped after 1 frame ("));
 }
 
 TEST_F(DinorampageBinary, TheBotPlaysTheFirstCityLevelHeadlessAndItUnlocksTheNext) {
