@@ -3,8 +3,11 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -38,14 +41,21 @@ VoiceId AudioMixer::play(const PlayRequest& request) {
     return 0;
   }
   syncOutput();
+  const ListenerPose listener = listenerPose();
+  output_->setListener(listener);
   VoiceId id = nextId_++;
   float length = output_->clipLength(request.clip);
   if (length <= 0.0f) length = clipLengths_.lengthOf(request.clip);
-  voices_.push_back({id, length, request.loop, request.volume, Handle<AudioSource>(request.owner)});
+  const SoundSpace space = request.owner ? request.owner->soundSpace() : request.space;
+  Voice voice{id, length, request.loop, request.volume, Handle<AudioSource>(request.owner), request.position, space};
+  voice.sent = fadedVolume(voice, listener);
+  voices_.push_back(voice);
   if (plays_.size() == kRecordLimit) plays_.pop_front();
+  const float heard = isAudible() ? voice.sent : 0.0f;
   plays_.push_back({request.clip, request.position, request.volume, request.loop, runtime_.clock().gameTime(),
-                    request.owner ? request.owner->object().path() : std::string(), isAudible()});
-  output_->start({id, request.clip, request.volume, request.loop, request.position});
+                    request.owner ? request.owner->object().path() : std::string(), space.spatial, heard, heard > 0.0f,
+                    id});
+  output_->start({id, request.clip, voice.sent, request.loop, request.position, space.spatial});
   return id;
 }
 
@@ -60,21 +70,48 @@ bool AudioMixer::isPlaying(VoiceId id) const {
   return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == id; });
 }
 
-AudioMixer::Voice* AudioMixer::findVoice(VoiceId id) {
+AudioMixer::Voice* AudioMixer::findVoice(VoiceId id) { return const_cast<Voice*>(std::as_const(*this).findVoice(id)); }
+
+const AudioMixer::Voice* AudioMixer::findVoice(VoiceId id) const {
   auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == id; });
   return it == voices_.end() ? nullptr : &*it;
+}
+
+PlayRecord* AudioMixer::recordOf(VoiceId id) {
+  // Plays are recorded in the order their ids were given out.
+  auto it = std::lower_bound(plays_.begin(), plays_.end(), id,
+                             [](const PlayRecord& record, VoiceId wanted) { return record.voice < wanted; });
+  return it != plays_.end() && it->voice == id ? &*it : nullptr;
 }
 
 void AudioMixer::setVolume(VoiceId id, float volume) {
   Voice* voice = findVoice(id);
   if (voice == nullptr || voice->volume == volume) return;
   voice->volume = volume;
-  output_->setVolume(id, volume);
+  voice->sent = fadedVolume(*voice, listenerPose());
+  output_->setVolume(id, voice->sent);
+}
+
+float AudioMixer::heardVolume(VoiceId id) const {
+  const Voice* voice = findVoice(id);
+  return voice != nullptr && isAudible() ? fadedVolume(*voice, listenerPose()) : 0.0f;
+}
+
+float AudioMixer::fadedVolume(const Voice& voice, const ListenerPose& listener) const {
+  return voice.volume * falloffGain(voice.space, glm::distance(voice.position, listener.position));
 }
 
 std::size_t AudioMixer::playCount(std::string_view clip) const {
   return static_cast<std::size_t>(
       std::count_if(plays_.begin(), plays_.end(), [&](const PlayRecord& p) { return p.clip == clip; }));
+}
+
+float AudioMixer::loudestHeard(std::string_view clip) const {
+  float loudest = 0.0f;
+  for (const PlayRecord& play : plays_) {
+    if (play.clip == clip) loudest = std::max(loudest, play.heard);
+  }
+  return loudest;
 }
 
 void AudioMixer::listenerEnabled(AudioListener& listener) {
@@ -99,6 +136,15 @@ bool AudioMixer::hasLiveListener() const {
                      [](const Handle<AudioListener>& h) { return h && h->isActiveAndEnabled(); });
 }
 
+ListenerPose AudioMixer::listenerPose() const {
+  for (const Handle<AudioListener>& listener : listeners_) {
+    if (!listener || !listener->isActiveAndEnabled()) continue;
+    const Transform& ears = listener->object().transform();
+    return {ears.position(), ears.forward(), ears.up()};
+  }
+  return {};
+}
+
 void AudioMixer::syncOutput() {
   float gain = hasLiveListener() ? masterVolume_ : 0.0f;
   if (gain == sentGain_) return;
@@ -107,11 +153,31 @@ void AudioMixer::syncOutput() {
 }
 
 void AudioMixer::followOwners() {
-  // Game code writes a playing source's volume field directly (the music at 0.15).
+  // Game code writes a playing source's fields directly (the music at 0.15), and sources
+  // move with their objects.
   for (Voice& voice : voices_) {
-    if (AudioSource* owner = voice.owner.get(); owner != nullptr && owner->volume != voice.volume) {
+    if (AudioSource* owner = voice.owner.get()) {
       voice.volume = owner->volume;
-      output_->setVolume(voice.id, voice.volume);
+      voice.space = owner->soundSpace();
+      voice.position = owner->object().transform().position();
+    }
+  }
+}
+
+void AudioMixer::placeVoices() {
+  const ListenerPose listener = listenerPose();
+  output_->setListener(listener);
+  const bool audible = isAudible();
+  for (Voice& voice : voices_) {
+    if (voice.space.spatial) output_->place(voice.id, voice.position);
+    const float faded = fadedVolume(voice, listener);
+    if (faded != voice.sent) {
+      voice.sent = faded;
+      output_->setVolume(voice.id, faded);
+    }
+    if (PlayRecord* record = audible && faded > 0.0f ? recordOf(voice.id) : nullptr) {
+      record->heard = std::max(record->heard, faded);
+      record->audible = true;
     }
   }
 }
@@ -119,6 +185,7 @@ void AudioMixer::followOwners() {
 void AudioMixer::frameEnd() {
   syncOutput();
   followOwners();
+  placeVoices();
   if (paused_) return;
   float elapsed = runtime_.clock().realFrameTime();
   std::vector<VoiceId> ended;
@@ -131,7 +198,7 @@ void AudioMixer::frameEnd() {
 }
 
 void playClipAtPoint(const std::string& clip, glm::vec3 position, float volume) {
-  Runtime::current().service<AudioMixer>().play({clip, volume, false, position, nullptr});
+  Runtime::current().service<AudioMixer>().play({clip, volume, false, position, nullptr, SoundSpace{.spatial = true}});
 }
 
 }  // namespace engine
