@@ -40,30 +40,24 @@ VoiceId AudioMixer::play(const PlayRequest& request) {
                request.owner ? " on " + request.owner->object().path() : std::string());
     return 0;
   }
-  syncOutput();
-  const ListenerPose listener = listenerPose();
-  output_->setListener(listener);
   VoiceId id = nextId_++;
   float length = output_->clipLength(request.clip);
   if (length <= 0.0f) length = clipLengths_.lengthOf(request.clip);
   const SoundSpace space = request.owner ? request.owner->soundSpace() : request.space;
-  Voice voice{id, length, request.loop, request.volume, Handle<AudioSource>(request.owner), request.position, space};
-  voice.sent = fadedVolume(voice, listener);
-  voices_.push_back(voice);
+  voices_.push_back({id, request.clip, length, request.loop, request.volume, Handle<AudioSource>(request.owner),
+                     request.position, space});
   if (plays_.size() == kRecordLimit) plays_.pop_front();
-  const float heard = isAudible() ? voice.sent : 0.0f;
   plays_.push_back({request.clip, request.position, request.volume, request.loop, runtime_.clock().gameTime(),
-                    request.owner ? request.owner->object().path() : std::string(), space.spatial, heard, heard > 0.0f,
-                    id});
-  output_->start({id, request.clip, voice.sent, request.loop, request.position, space.spatial});
+                    request.owner ? request.owner->object().path() : std::string(), space.spatial, 0.0f, false, id});
   return id;
 }
 
 void AudioMixer::stop(VoiceId id) {
   auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == id; });
   if (it == voices_.end()) return;
+  const bool started = it->started;
   voices_.erase(it);
-  output_->stop(id);
+  if (started) output_->stop(id);
 }
 
 bool AudioMixer::isPlaying(VoiceId id) const {
@@ -88,6 +82,7 @@ void AudioMixer::setVolume(VoiceId id, float volume) {
   Voice* voice = findVoice(id);
   if (voice == nullptr || voice->volume == volume) return;
   voice->volume = volume;
+  if (!voice->started) return;
   voice->sent = fadedVolume(*voice, listenerPose());
   output_->setVolume(id, voice->sent);
 }
@@ -169,13 +164,23 @@ void AudioMixer::placeVoices() {
   output_->setListener(listener);
   const bool audible = isAudible();
   for (Voice& voice : voices_) {
-    if (voice.space.spatial) output_->place(voice.id, voice.position);
     const float faded = fadedVolume(voice, listener);
-    if (faded != voice.sent) {
+    PlayRecord* record = recordOf(voice.id);
+    if (!voice.started) {
+      // Voices start here, once the frame has put their objects where they belong: a roar
+      // asked for as its animal is made is not heard from wherever the animal began.
+      voice.started = true;
       voice.sent = faded;
-      output_->setVolume(voice.id, faded);
+      output_->start({voice.id, voice.clip, faded, voice.loop, voice.position, voice.space.spatial});
+      if (record != nullptr) record->position = voice.position;
+    } else {
+      if (voice.space.spatial) output_->place(voice.id, voice.position);
+      if (faded != voice.sent) {
+        voice.sent = faded;
+        output_->setVolume(voice.id, faded);
+      }
     }
-    if (PlayRecord* record = audible && faded > 0.0f ? recordOf(voice.id) : nullptr) {
+    if (record != nullptr && audible && faded > 0.0f) {
       record->heard = std::max(record->heard, faded);
       record->audible = true;
     }

@@ -4,9 +4,10 @@
 // that tests and scripts read. Voices go to an AudioOutput (audio_output.h); the scene is
 // heard only while it has an enabled AudioListener, and not at all while paused.
 //
-// Spatial voices fade with their distance from the listener (sound_falloff.h). Once a frame
-// the mixer follows each voice's source and the listener, and tells the output the new
-// volume and place, so a lion walking away grows quieter as it goes.
+// Spatial voices fade with their distance from the listener (sound_falloff.h). At the end of
+// each frame the mixer starts the voices asked for in it, follows each voice's source and
+// the listener, and tells the output the new volume and place, so a lion walking away grows
+// quieter as it goes. A voice is counted as playing from the moment it is asked for.
 //
 // One-shot voices end after their clip's length (from the output, else the ClipLengths
 // table) in real seconds: sound runs on wall time, so a time scale of 0 does not hold it;
@@ -109,13 +110,15 @@ class AudioMixer : public Service {
  private:
   struct Voice {
     VoiceId id;
+    std::string clip;
     float remaining;  ///< real seconds left; ignored when looping
     bool loop;
     float volume;  ///< the source's own volume
     Handle<AudioSource> owner;
     glm::vec3 position;
     SoundSpace space;
-    float sent = 0.0f;  ///< the volume the output has: `volume` faded by distance
+    float sent = 0.0f;     ///< the volume the output has: `volume` faded by distance
+    bool started = false;  ///< handed to the output, at the end of the frame it was asked in
   };
   Voice* findVoice(VoiceId id);
   const Voice* findVoice(VoiceId id) const;

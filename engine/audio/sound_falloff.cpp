@@ -36,9 +36,10 @@ void FieldCodec<Rolloff>::fromJson(Rolloff& out, const Json& in, const Reference
 
 float falloffGain(const SoundSpace& space, float distance) {
   if (!space.spatial) return 1.0f;
+  // The far edge wins over the near one: past it nothing is heard, whatever else is set.
+  if (distance >= space.maxDistance) return 0.0f;
   const float nearEdge = std::max(space.minDistance, 0.01f);
   if (distance <= nearEdge) return 1.0f;
-  if (distance >= space.maxDistance) return 0.0f;
   if (space.rolloff == Rolloff::Linear) return (space.maxDistance - distance) / (space.maxDistance - nearEdge);
   // The inverse-distance curve, lowered by its value at the far edge and stretched back to
   // 1 at the near one: the same shape close by, and it reaches silence without a step.
