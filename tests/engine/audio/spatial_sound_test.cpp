@@ -100,4 +100,22 @@ TEST_F(SpatialSoundTest, TurningTheListenerSwapsTheSides) {
   EXPECT_GT(heard.left, 3.0 * heard.right);
 }
 
+// Without a sound card the libraries would print a screen of lines of their own; the game
+// says once that it plays silent, and nothing else reaches the terminal.
+TEST(SoundDevice, OpensQuietlyOrSaysOnceThatTheGamePlaysSilent) {
+  engine::LogRecorder log;
+  testing::internal::CaptureStderr();
+  std::unique_ptr<OpenAlOutput> device = OpenAlOutput::openDevice();
+  std::unique_ptr<OpenAlOutput> memory = OpenAlOutput::openLoopback();
+  memory.reset();
+  device.reset();
+  const std::string printed = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(printed.find("ALSA"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("AL lib"), std::string::npos) << printed;
+  EXPECT_LE(log.count(engine::LogLevel::Warning), 1u);
+  if (log.count(engine::LogLevel::Warning) == 1) {
+    EXPECT_TRUE(log.contains("the game plays silent", engine::LogLevel::Warning));
+  }
+}
+
 }  // namespace
