@@ -8,6 +8,7 @@
 #include "engine/core/scene_object.h"
 #include "tests/support/test_game.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -98,6 +99,34 @@ TEST_F(SpatialSoundTest, TurningTheListenerSwapsTheSides) {
   scene().find("/Camera")->transform().setEulerDegrees({0, 180, 0});
   const Levels heard = hear({{{3, 0, 0}}});
   EXPECT_GT(heard.left, 3.0 * heard.right);
+}
+
+TEST_F(SpatialSoundTest, TheGlobalPauseAndAListenerSwitchedOffSilenceTheMix) {
+  ASSERT_NE(loopback, nullptr);
+  auto& ears = *scene().find("/Camera")->getComponent<engine::AudioListener>();
+  struct Case {
+    bool paused;
+    bool listening;
+    bool heard;
+  };
+  for (const Case c :
+       {Case{false, true, true}, Case{true, true, false}, Case{false, false, false}, Case{false, true, true}}) {
+    mixer.setPaused(c.paused);
+    ears.setEnabled(c.listening);
+    EXPECT_EQ(hear({{{0, 0, 3}}}).total() > 0.0, c.heard) << "paused " << c.paused << ", listening " << c.listening;
+  }
+
+  // A sound asked for under the pause (an ad over the game) starts when the pause ends.
+  mixer.setPaused(true);
+  auto& music = object("Music").addComponent<AudioSource>();
+  music.clip = "music";
+  music.loop = true;
+  music.play();
+  frames(1);
+  mixer.setPaused(false);
+  std::vector<float> mix(2 * OpenAlOutput::kSampleRate / 10);
+  loopback->render(mix);
+  EXPECT_TRUE(std::any_of(mix.begin(), mix.end(), [](float sample) { return sample != 0.0f; }));
 }
 
 // Without a sound card the libraries would print a screen of lines of their own; the game
