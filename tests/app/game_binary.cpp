@@ -14,15 +14,15 @@ std::filesystem::path GameBinary::write(const std::string& name, const std::stri
   return path;
 }
 
-GameRun GameBinary::launch(const std::string& arguments, const std::string& environment) const {
+GameRun GameBinary::launch(const std::string& arguments, const std::string& environment, bool logIntoOutput) const {
   auto out = folder_.path() / "out.txt", err = folder_.path() / "err.txt";
   std::string command = environment + (environment.empty() ? "" : " ") + quoted(DINORAMPAGE_BINARY) + " " + arguments +
-                        " >" + quoted(out.string()) + " 2>" + quoted(err.string());
+                        " >" + quoted(out.string()) + " 2>" + (logIntoOutput ? "&1" : quoted(err.string()));
   int status = std::system(command.c_str());
   GameRun result;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.out = read(out);
-  result.err = read(err);
+  result.err = logIntoOutput ? "" : read(err);
   return result;
 }
 

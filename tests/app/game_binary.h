@@ -19,8 +19,9 @@ class GameBinary {
   /// Writes `text` to `name` in the scratch folder; returns its path.
   std::filesystem::path write(const std::string& name, const std::string& text) const;
   /// Runs the game with `arguments` (shell words, already quoted); `environment` goes first
-  /// ("RAMPAGE_CONTENT_DIR=...").
-  GameRun launch(const std::string& arguments, const std::string& environment = "") const;
+  /// ("RAMPAGE_CONTENT_DIR=..."). `logIntoOutput` sends standard error into the output, as a
+  /// pipe to tee or a CI log sees them.
+  GameRun launch(const std::string& arguments, const std::string& environment = "", bool logIntoOutput = false) const;
   /// Runs the script `text`, written as `name`, headless.
   GameRun runScript(const std::string& name, const std::string& text, const std::string& more = "",
                     const std::string& environment = "") const;

@@ -1,4 +1,4 @@
-#include "engine/render/synth_sounds.h"
+#include "engine/audio/synth_sounds.h"
 
 #include "engine/core/wrapping_math.h"
 
@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-namespace engine::render {
+namespace engine {
 
 namespace {
 
@@ -176,4 +176,4 @@ std::vector<float> synthesizeClip(std::string_view name, int sampleRate) {
   return samples;
 }
 
-}  // namespace engine::render
+}  // namespace engine
