@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libopenal-dev libasound2-dev
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libgles2 libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()
