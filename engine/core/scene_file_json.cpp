@@ -45,17 +45,20 @@ class CountingBuffer : public std::streambuf {
   std::size_t consumed() const { return static_cast<std::size_t>(gptr() - eback()); }
 };
 
-// Walks the parse events, keeping the pointer of the value being read, until it meets the
-// one asked for. The parser has read one character past a number when it reports it, so
-// the line counts the text before the last character consumed.
-class PointerLineFinder {
- public:
+// The value types a handler of the parser's events names.
+struct ParseEventTypes {
   using number_integer_t = Json::number_integer_t;
   using number_unsigned_t = Json::number_unsigned_t;
   using number_float_t = Json::number_float_t;
   using string_t = Json::string_t;
   using binary_t = Json::binary_t;
+};
 
+// Walks the parse events, keeping the pointer of the value being read, until it meets the
+// one asked for. The parser has read one character past a number when it reports it, so
+// the line counts the text before the last character consumed.
+class PointerLineFinder : public ParseEventTypes {
+ public:
   PointerLineFinder(const std::string& text, const CountingBuffer& buffer, std::string_view target)
       : text_(text), buffer_(buffer), target_(target) {}
 
@@ -136,14 +139,8 @@ class PointerLineFinder {
 // later code could not handle: a key given twice in one object (the last would win), values
 // nested past kMaxValueNesting (writing them out recurses per level), texts longer than
 // kMaxTextBytes, and numbers too large for a double (they would read as infinity).
-class CheckedTreeBuilder {
+class CheckedTreeBuilder : public ParseEventTypes {
  public:
-  using number_integer_t = Json::number_integer_t;
-  using number_unsigned_t = Json::number_unsigned_t;
-  using number_float_t = Json::number_float_t;
-  using string_t = Json::string_t;
-  using binary_t = Json::binary_t;
-
   CheckedTreeBuilder(Json& root, const std::string& text, const CountingBuffer& buffer, const std::string& label)
       : root_(root), text_(text), buffer_(buffer), label_(label) {}
 
