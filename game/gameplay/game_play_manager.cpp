@@ -141,7 +141,10 @@ void GamePlayManager::resetLevelState() {
 
 // --- every frame: the sky, the fail flag, the completion rule -----------------------------
 
-void GamePlayManager::onFrame() {
+// Late in the frame, once the physics reports, every component's frame (the timer's
+// countdown among them) and the delayed calls have run: a fail flag and a last target that
+// come in the same frame are seen together, and the fail test coming first makes it a fail.
+void GamePlayManager::onAfterAnimation() {
   rotateSky();
   decideLevelEnd();
 }
