@@ -4,7 +4,6 @@
 
 #if RAMPAGE_WINDOW_BUILD
 #include "engine/render/screenshot.h"
-#include "engine/window/alsa_messages.h"
 #include "engine/window/display_check.h"
 #include "engine/window/game_window.h"
 #include "engine/window/watched_frames.h"
@@ -20,16 +19,12 @@ std::string whyNoWindow() {
 }
 
 int playInWindow(engine::Runtime& runtime, std::function<void()> beforeFrame) {
-  engine::render::sendAlsaMessagesToTheLog();  // the window's sound device says why it is silent, once
   engine::render::WindowOptions options;
   options.beforeFrame = std::move(beforeFrame);
   return engine::render::runWindow(runtime, options);
 }
 
-bool watchInWindow(engine::Runtime& runtime) {
-  engine::render::sendAlsaMessagesToTheLog();
-  return runtime.service<engine::render::WatchedFrames>().open();
-}
+bool watchInWindow(engine::Runtime& runtime) { return runtime.service<engine::render::WatchedFrames>().open(); }
 
 bool saveScreenshot(engine::Runtime& runtime, const std::filesystem::path& file, long long frames) {
   return engine::render::takeScreenshot(runtime, {file, static_cast<int>(std::max(1LL, frames))});
