@@ -77,6 +77,8 @@ struct ParticleDraw {
   glm::vec3 position{0.0f};
   float size = 0.2f;  ///< metres across
   glm::vec4 colour{1.0f};
+  float glow = 0.0f;  ///< 0 covers what is behind (smoke), 1 adds to it (flames)
+  float seed = 0.0f;  ///< 0..1: turns and shapes this puff unlike its neighbours
 };
 
 /// Everything the cameras of one frame may see; each camera draws it from its own view.

@@ -62,13 +62,14 @@ MeshDraw meshOf(const ShapeRenderer& renderer, const glm::mat4& pose) {
   return draw;
 }
 
-// Particles grow a little as they age and fade out over the last part of their lives.
+// Size and colour over life are the emitter's; particles that have faded out are skipped.
 void readParticles(const ParticleEmitter& emitter, std::vector<ParticleDraw>& out) {
+  const float glow = std::clamp(emitter.glow, 0.0f, 1.0f);
   for (const Particle& particle : emitter.particles()) {
-    const float life = particle.lifetime > 0.0f ? std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f) : 1.0f;
-    const float fade = std::clamp((1.0f - life) / 0.3f, 0.0f, 1.0f);
-    out.push_back({particle.position, emitter.startSize * (1.0f + 0.5f * life),
-                   glm::vec4(glm::vec3(emitter.color), emitter.color.a * fade)});
+    const glm::vec4 colour = emitter.colorOf(particle);
+    const float size = emitter.sizeOf(particle);
+    if (colour.a <= 0.0f || size <= 0.0f) continue;
+    out.push_back({particle.position, size, colour, glow, particle.seed});
   }
 }
 
