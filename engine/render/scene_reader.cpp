@@ -2,6 +2,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/camera/minimap.h"
+#include "engine/camera/minimap_mark.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/materials/shape_renderer.h"
@@ -127,6 +128,8 @@ SceneFrame SceneReader::read(const Scene& scene) {
         frame.view.meshes.push_back(meshOf(*renderer, poses_.worldMatrix(object)));
       } else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(component.get())) {
         readParticles(*emitter, frame.view.particles);
+      } else if (const auto* mark = dynamic_cast<const MinimapMark*>(component.get())) {
+        frame.view.mapMarks.push_back({object.transform().position(), mark->color, std::max(mark->size, 0.0f)});
       } else if (const auto* camera = dynamic_cast<const Camera*>(component.get())) {
         cameras.push_back(camera);
       } else if (const auto* found = dynamic_cast<const Sky*>(component.get()); found != nullptr && sky == nullptr) {
