@@ -3,6 +3,10 @@
 // in a cone, at a rate while playing and in bursts on demand. Particles live in world space
 // and move at the fixed physics rate, so they stand still while the game is paused.
 //
+// When the emitter's object is removed (a wreck taken away), the particles already out live
+// their lives on in the particle world: the smoke of a removed car drifts off, not vanishes.
+// Switching the emitter off hides and holds them instead.
+//
 // Gravity (negative for what rises: flames, smoke) and drag shape their flight: dust thrown
 // up by a falling building billows out, slows in the air and settles; smoke climbs to the
 // speed where its lift and its drag balance. Size and colour change over each particle's life
@@ -20,6 +24,7 @@
 #include "engine/core/component.h"
 #include "engine/core/random.h"
 #include "engine/particles/particle.h"
+#include "engine/particles/particle_look.h"
 
 #include <glm/glm.hpp>
 
@@ -93,6 +98,8 @@ class ParticleEmitter : public Component {
   float sizeOf(const Particle& particle) const;
   /// The colour with its opacity, at the particle's age.
   glm::vec4 colorOf(const Particle& particle) const;
+  /// A copy of how its particles look, for those it leaves behind.
+  ParticleLook look() const;
 
   /// One fixed step of `seconds`: moves, collides, ages and emits; appends to `hitObjects`
   /// each object hit this step, once. Run by the particle world.

@@ -1,6 +1,7 @@
-// How a particle looks as it ages: its size and colour, from the emitter's keys over life.
+// How a particle looks as it ages: its size and colour, from keys over its life.
 
 #include "engine/particles/particle_emitter.h"
+#include "engine/particles/particle_look.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,19 +28,25 @@ T sampleKeys(const std::vector<T>& keys, float t) {
 
 }  // namespace
 
-float ParticleEmitter::sizeOf(const Particle& p) const {
+float particleSizeAt(const Particle& p, const std::vector<float>& sizeKeys) {
   const float t = lifeShare(p);
-  const float scale = sizeOverLife.empty() ? 1.0f + kPlainGrowth * t : sampleKeys(sizeOverLife, t);
+  const float scale = sizeKeys.empty() ? 1.0f + kPlainGrowth * t : sampleKeys(sizeKeys, t);
   return p.size * std::max(scale, 0.0f);
 }
 
-glm::vec4 ParticleEmitter::colorOf(const Particle& p) const {
+glm::vec4 particleColourAt(const Particle& p, glm::vec4 tint, const std::vector<glm::vec4>& colourKeys) {
   const float t = lifeShare(p);
-  if (colorOverLife.empty()) {
+  if (colourKeys.empty()) {
     const float fade = std::clamp((1.0f - t) / kPlainFadeShare, 0.0f, 1.0f);
-    return {glm::vec3(color), color.a * fade};
+    return {glm::vec3(tint), tint.a * fade};
   }
-  return glm::clamp(color * sampleKeys(colorOverLife, t), glm::vec4(0.0f), glm::vec4(1.0f));
+  return glm::clamp(tint * sampleKeys(colourKeys, t), glm::vec4(0.0f), glm::vec4(1.0f));
 }
+
+float ParticleEmitter::sizeOf(const Particle& p) const { return particleSizeAt(p, sizeOverLife); }
+
+glm::vec4 ParticleEmitter::colorOf(const Particle& p) const { return particleColourAt(p, color, colorOverLife); }
+
+ParticleLook ParticleEmitter::look() const { return {color, sizeOverLife, colorOverLife, glow}; }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/materials/shape_renderer.h"
 #include "engine/materials/sky.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/particles/particle_world.h"
 #include "engine/render/procedural_textures.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -64,11 +65,12 @@ MeshDraw meshOf(const ShapeRenderer& renderer, const glm::mat4& pose) {
 }
 
 // Size and colour over life are the emitter's; particles that have faded out are skipped.
-void readParticles(const ParticleEmitter& emitter, std::vector<ParticleDraw>& out) {
-  const float glow = std::clamp(emitter.glow, 0.0f, 1.0f);
-  for (const Particle& particle : emitter.particles()) {
-    const glm::vec4 colour = emitter.colorOf(particle);
-    const float size = emitter.sizeOf(particle);
+template <typename Look>
+void readParticles(const std::vector<Particle>& particles, const Look& look, std::vector<ParticleDraw>& out) {
+  const float glow = std::clamp(look.glow, 0.0f, 1.0f);
+  for (const Particle& particle : particles) {
+    const glm::vec4 colour = look.colorOf(particle);
+    const float size = look.sizeOf(particle);
     if (colour.a <= 0.0f || size <= 0.0f) continue;
     out.push_back({particle.position, size, colour, glow, particle.seed});
   }
@@ -127,7 +129,7 @@ SceneFrame SceneReader::read(const Scene& scene) {
       if (const auto* renderer = dynamic_cast<const ShapeRenderer*>(component.get())) {
         frame.view.meshes.push_back(meshOf(*renderer, poses_.worldMatrix(object)));
       } else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(component.get())) {
-        readParticles(*emitter, frame.view.particles);
+        readParticles(emitter->particles(), *emitter, frame.view.particles);
       } else if (const auto* mark = dynamic_cast<const MinimapMark*>(component.get())) {
         frame.view.mapMarks.push_back({object.transform().position(), mark->color, std::max(mark->size, 0.0f)});
       } else if (const auto* camera = dynamic_cast<const Camera*>(component.get())) {
@@ -137,6 +139,10 @@ SceneFrame SceneReader::read(const Scene& scene) {
       }
     }
   });
+  if (const auto* world = scene.trySystem<ParticleWorld>()) {
+    for (const LeftoverParticles& group : world->leftovers())
+      readParticles(group.particles, group.look, frame.view.particles);
+  }
   if (sky != nullptr) readSky(sky->skyMaterial ? *sky->skyMaterial : defaultMaterial(), frame.view);
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });

@@ -215,7 +215,7 @@ void main() {
   if (alpha <= 0.003) discard;
   float glow = vGlowAndSeed.x;
   vec3 lit = vColour.rgb * mix(0.78, 1.08, vCorner.y * 0.5 + 0.5);
-  vec3 hot = mix(vColour.rgb, vec3(1.0, 0.97, 0.85), (1.0 - smoothstep(0.0, 0.55, r)) * 0.6);
+  vec3 hot = mix(vColour.rgb, vec3(1.0, 0.97, 0.85), (1.0 - smoothstep(0.0, 0.55, r)) * 0.35);
   vec3 colour = mix(lit, hot, glow);
   fragColour = vec4(colour * alpha, alpha * (1.0 - glow));
 }

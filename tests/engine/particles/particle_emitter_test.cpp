@@ -1,5 +1,8 @@
 #include "engine/particles/particle_emitter.h"
 
+#include "engine/core/scene.h"
+#include "engine/particles/particle_world.h"
+
 #include "engine/core/type_registry.h"
 #include "engine/physics/box_collider.h"
 #include "tests/support/test_game.h"
@@ -208,6 +211,30 @@ TEST_F(ParticleEmitterTest, EachParticleVariesWithinItsShares) {
   EXPECT_GE(smallest, 0.7f);
   EXPECT_LE(largest, 1.3f);
   EXPECT_GT(largest - smallest, 0.4f) << "they do vary";
+}
+
+TEST_F(ParticleEmitterTest, ARemovedEmittersParticlesLiveOutTheirLivesWhereItLeftThem) {
+  auto& smoke = upwards();
+  smoke.emissionRate = 20;
+  smoke.startSpeed = 2;
+  smoke.lifetime = 2;
+  smoke.glow = 0.5f;
+  smoke.object().setActive(true);
+  smoke.play();
+  seconds(1);
+  const std::size_t out = smoke.particles().size();
+  const float highest = smoke.particles().front().position.y;
+  scene().remove(smoke.object());  // the wreck is taken away
+  frames(1);
+  auto& world = engine::ParticleWorld::of(scene());
+  ASSERT_EQ(world.leftovers().size(), 1u);
+  EXPECT_EQ(world.leftovers().front().particles.size(), out) << "none emitted after, none lost";
+  EXPECT_EQ(world.leftovers().front().look.glow, 0.5f);
+  seconds(0.5);
+  ASSERT_EQ(world.leftovers().size(), 1u);
+  EXPECT_GT(world.leftovers().front().particles.front().position.y, highest) << "still flying";
+  seconds(2);
+  EXPECT_TRUE(world.leftovers().empty()) << "gone once they have lived their lives";
 }
 
 }  // namespace
