@@ -12,6 +12,9 @@ namespace engine {
 
 namespace {
 
+// Used when the scene has no physics world to ask, as the emitters do.
+constexpr glm::vec3 kGravityWithoutPhysics{0.0f, -9.81f, 0.0f};
+
 struct ParticleHit {
   Handle<ParticleEmitter> emitter;
   ObjectHandle struck;
@@ -70,7 +73,7 @@ void ParticleWorld::componentRemoved(Component& component) {
   auto* emitter = dynamic_cast<ParticleEmitter*>(&component);
   if (emitter == nullptr || emitter->particles().empty()) return;
   PhysicsWorld* physics = scene_.trySystem<PhysicsWorld>();
-  const glm::vec3 gravity = physics != nullptr ? physics->gravity() : glm::vec3(0.0f, -9.81f, 0.0f);
+  const glm::vec3 gravity = physics != nullptr ? physics->gravity() : kGravityWithoutPhysics;
   leftovers_.push_back({emitter->particles(), emitter->look(), gravity * emitter->gravityScale, emitter->drag});
 }
 
