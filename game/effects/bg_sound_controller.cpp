@@ -8,7 +8,8 @@ RAMPAGE_COMPONENT(BgSoundController) {}
 
 void BgSoundController::onCreate() {
   if (instance && instance.get() != this) {
-    scene().remove(object());
+    // At once, not at the frame's end: the copy's own music must never start.
+    scene().removeNow(object());
     return;
   }
   instance.reset(this);

@@ -102,14 +102,18 @@ engine::Routine LevelSelection::loadedScreen() {
     loading->setActive(false);
     co_return;
   }
-  // Held back until the bar has shown the load as done: the new scene replaces this one at
-  // the end of the frame that allows it, and this screen goes with it.
+  // The switch is held back for one drawn frame with the bar full, so the player sees the
+  // load finish; the new scene then replaces this one, and this screen goes with it.
   async->allowActivation = false;
+  bool barFull = false;
   while (!async->isDone()) {
-    loadslider->setValue(async->progress());
-    if (async->progress() >= kReadyProgress) {
-      loadslider->setValue(1.0f);
+    if (barFull) {
       async->allowActivation = true;
+    } else if (async->progress() >= kReadyProgress) {
+      loadslider->setValue(1.0f);
+      barFull = true;
+    } else {
+      loadslider->setValue(async->progress());
     }
     co_await engine::nextFrame();
   }
