@@ -43,14 +43,25 @@ float stepCost(glm::vec2 from, glm::vec2 to, glm::vec2 direction) {
   return ahead + 2.0f * aside;
 }
 
+// A canvas whose panels are all switched off shows nothing, and takes no focus.
+bool showsSomething(const Canvas& canvas) {
+  if (!canvas.isShown()) return false;
+  const auto& children = canvas.object().children();
+  return children.empty() ||
+         std::any_of(children.begin(), children.end(), [](const SceneObject* child) { return child->activeSelf(); });
+}
+
 }  // namespace
 
 std::vector<Button*> ButtonNavigation::candidates() const {
-  // The topmost shown canvas, whether or not it has buttons: a loading screen holds the focus.
+  // The topmost canvas that shows something, whether or not it has buttons: a loading
+  // screen holds the focus.
   const Canvas* top = nullptr;
   scene().forEachObject([&](SceneObject& object) {
     auto* canvas = object.getComponent<Canvas>();
-    if (canvas != nullptr && canvas->isShown() && (top == nullptr || canvas->sortOrder > top->sortOrder)) top = canvas;
+    if (canvas != nullptr && showsSomething(*canvas) && (top == nullptr || canvas->sortOrder > top->sortOrder)) {
+      top = canvas;
+    }
   });
   std::vector<Button*> buttons;
   if (top == nullptr) return buttons;
@@ -71,11 +82,9 @@ void ButtonNavigation::step(glm::vec2 direction) {
   }
   Button* current = focused.get();
   if (current == nullptr || std::find(buttons.begin(), buttons.end(), current) == buttons.end()) {
-    // The first step, or the focused button has gone: start at the top-left button.
-    focused.reset(*std::min_element(buttons.begin(), buttons.end(), [](Button* a, Button* b) {
-      glm::vec2 ca = centreOf(*a), cb = centreOf(*b);
-      return ca.y + ca.x * 0.25f < cb.y + cb.x * 0.25f;
-    }));
+    // The first step, or the focused button has gone: the screen's first button, in scene
+    // order, which is the order the screen's author put them in.
+    focused.reset(buttons.front());
     return;
   }
   glm::vec2 from = centreOf(*current);

@@ -5,10 +5,12 @@
 // A screen that wants this carries one ButtonNavigation (menus do; play uses its keys for
 // the dinosaur instead).
 //
-// Only the buttons of the topmost shown canvas take focus, so a panel or a loading screen
+// Only the buttons of the topmost canvas that shows something (a canvas whose panels are
+// all switched off shows nothing) take focus, so a panel or a loading screen
 // on a canvas of its own (a higher sort order) holds the focus while it is up, and the
-// screen behind waits. Nothing is focused until the first step, so pointer players never
-// see a highlight; the renderer draws the focused button as hovered.
+// screen behind waits. Nothing is focused until the first step, which lands on the screen's
+// first button in scene order, so pointer players never see a highlight; the renderer draws the focused button as
+// hovered.
 
 #include "engine/core/component.h"
 #include "engine/ui/button.h"
