@@ -5,6 +5,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_hit_test.h"
 #include "engine/ui/ui_rect.h"
 
 #include <algorithm>
@@ -68,6 +69,7 @@ std::vector<Button*> ButtonNavigation::candidates() const {
   scene().forEachObject([&](SceneObject& object) {
     auto* button = object.getComponent<Button>();
     if (button == nullptr || !button->acceptsPress()) return;
+    if (blockerOver(scene(), *button) != nullptr) return;  // a modal panel covers it
     const Canvas* canvas = owningCanvas(object);
     if (canvas != nullptr && canvas->isShown() && canvas->sortOrder == top->sortOrder) buttons.push_back(button);
   });

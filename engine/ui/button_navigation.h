@@ -6,11 +6,13 @@
 // the dinosaur instead).
 //
 // Only the buttons of the topmost canvas that shows something (a canvas whose panels are
-// all switched off shows nothing) take focus, so a panel or a loading screen
-// on a canvas of its own (a higher sort order) holds the focus while it is up, and the
-// screen behind waits. Nothing is focused until the first step, which lands on the screen's
-// first button in scene order, so pointer players never see a highlight; the renderer draws the focused button as
-// hovered.
+// all switched off shows nothing) take focus, so a panel or a loading screen on a canvas of
+// its own (a higher sort order) holds the focus while it is up, and the screen behind waits;
+// a button that a modal panel covers (PressBlocker) takes no focus either.
+//
+// Nothing is focused until the first step, which lands on the screen's first button in scene
+// order, so pointer players never see a highlight; the renderer draws the focused button lit,
+// with a ring.
 
 #include "engine/core/component.h"
 #include "engine/ui/button.h"

@@ -9,7 +9,6 @@
 #include "game/services/orvel_ad_handler.h"
 #include "game/state/game_constants.h"
 #include "game/state/progress.h"
-#include "game/state/store_links.h"
 
 RAMPAGE_COMPONENT(MainMenu) {
   d.field("btnSound", &MainMenu::btnSound);
@@ -32,11 +31,6 @@ constexpr float kAdAfterSeconds = 1.5f;
 constexpr float kLoadAfterSeconds = 2.5f;
 const char* const kBackKey = "Escape";
 }  // namespace
-
-void MainMenu::onCreate() {
-  // The rate and more-games buttons open the store links, composed from the settings.
-  game::ensureStoreLinks(runtime());
-}
 
 void MainMenu::onStart() {
   runtime().clock().setTimeScale(1.0f);

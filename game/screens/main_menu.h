@@ -19,7 +19,6 @@ class MainMenu : public engine::Component {
   /// The loading screen shown on the way to the character screen.
   engine::ObjectHandle loading;
 
-  void onCreate() override;
   void onStart() override;
   void onFrame() override;
 

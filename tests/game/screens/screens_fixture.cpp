@@ -5,12 +5,14 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "game/state/game_constants.h"
+#include "game/state/store_links.h"
 
 namespace screens_tests {
 
 ScreensTest::ScreensTest() {
   runtime().setSceneSource(std::make_unique<engine::SceneFiles>(RAMPAGE_CONTENT_DIR_FOR_TESTS));
   GameConstants::resetToInitialValues();
+  game::loadStoreLinks(runtime().service<engine::Settings>());  // as the game does at launch
 }
 
 ScreensTest::~ScreensTest() { GameConstants::resetToInitialValues(); }
