@@ -87,6 +87,7 @@ void LevelSelection::toggleLockPanel(bool val) { levelLockedPanel->setActive(val
 
 void LevelSelection::LoadScreen() {
   loading->setActive(true);
+  beginLoad();
   callLater("ad", kAdAfterSeconds);
   callLater("game", kLoadAfterSeconds);
 }
@@ -95,31 +96,41 @@ void LevelSelection::ad() { OrvelAdHandler::showPlayButtonInterstitial(); }
 
 void LevelSelection::game() { startRoutine(loadedScreen()); }
 
+void LevelSelection::beginLoad() {
+  if (async) return;
+  async = runtime().loadSceneAsync(game::kGamePlayScene);
+  // The level builds while the loading screen waits; it replaces this screen only once
+  // loadedScreen allows it.
+  if (async) async->allowActivation = false;
+}
+
+void LevelSelection::onFrame() {
+  if (async && !barFull_) loadslider->setValue(async->progress());
+}
+
 engine::Routine LevelSelection::loadedScreen() {
   loading->setActive(true);
-  async = runtime().loadSceneAsync(game::kGamePlayScene);
+  beginLoad();
   if (!async) {  // the load has logged why
     loading->setActive(false);
     co_return;
   }
-  // The switch is held back for one drawn frame with the bar full, so the player sees the
-  // load finish; the new scene then replaces this one, and this screen goes with it.
-  async->allowActivation = false;
-  bool barFull = false;
+  // The switch waits one drawn frame with the bar full, so the player sees the load finish;
+  // the new scene then replaces this one, and this screen goes with it.
   while (!async->isDone()) {
-    if (barFull) {
+    if (barFull_) {
       async->allowActivation = true;
     } else if (async->progress() >= kReadyProgress) {
       loadslider->setValue(1.0f);
-      barFull = true;
-    } else {
-      loadslider->setValue(async->progress());
+      barFull_ = true;
     }
     co_await engine::nextFrame();
   }
   if (async->failed()) {
     engine::logError("the level did not load; back to the level screen");
     loading->setActive(false);
+    async.reset();
+    barFull_ = false;
   }
 }
 

@@ -5,10 +5,11 @@
 // for every icon and every test, with 1 for a missing key.
 //
 // Picking an unlocked level stores it as GameConstants::activeLevel and starts the loading
-// screen (LoadScreen): the play-button interstitial after 1.5 s ("ad"), and after 2.5 s
-// ("game") the asynchronous load of "GamePlay" (loadedScreen), whose progress fills the bar.
-// Both delays are game time, so the screen is up at least 2.5 s however quick the load is.
-// A locked level shows the locked panel and starts nothing.
+// screen (LoadScreen): "GamePlay" starts building in the background at once, its progress
+// filling the bar; the play-button interstitial comes after 1.5 s ("ad"); after 2.5 s
+// ("game") loadedScreen lets the level replace the screen as soon as it is built, once the
+// bar has shown full for a frame. Both delays are game time, so the screen is up at least
+// 2.5 s however quick the load is. A locked level shows the locked panel and starts nothing.
 //
 // The two lock tests return true when the level may be played. They treat `selectBtn`
 // differently, as they always have: both hide it for a locked level, but only the Jungle
@@ -38,6 +39,7 @@ class LevelSelection : public engine::Component {
   std::shared_ptr<engine::SceneLoad> async;
 
   void onStart() override;
+  void onFrame() override;
 
   void checkLevelsAreLocked();
   void jungleCheckLevelsAreLocked();
@@ -57,5 +59,9 @@ class LevelSelection : public engine::Component {
 
  private:
   void hideUnlockedLocks(int mode);
+  /// Starts building "GamePlay", held back from replacing this screen; once per load.
+  void beginLoad();
   engine::Routine loadedScreen();
+
+  bool barFull_ = false;
 };

@@ -101,14 +101,17 @@ TEST_F(LevelSelectionTest, AnUnlockedLevelLoadsThroughTheLoadingScreenAfterTwoAn
   seconds(0.1);
   EXPECT_THAT(placements(), ::testing::ElementsAre("OrvelAdHandler.showPlayButtonInterstitial"));
   seconds(0.9);
-  EXPECT_EQ(scene().name(), "LevelSelection");
-  EXPECT_FALSE(screen().async) << "the load starts at 2.5 s";
+  EXPECT_EQ(scene().name(), "LevelSelection") << "built in the background, held until 2.5 s";
+  ASSERT_TRUE(screen().async);
+  EXPECT_FLOAT_EQ(screen().async->progress(), 0.9f);
   float bar = 0.0f;
-  for (int frame = 0; frame < 1200 && scene().name() == "LevelSelection"; ++frame) {
+  int framesAfter = 0;
+  for (; framesAfter < 60 && scene().name() == "LevelSelection"; ++framesAfter) {
     bar = screen().loadslider->value();
     frames(1);
   }
   EXPECT_EQ(scene().name(), "GamePlay");
+  EXPECT_LE(framesAfter, 6) << "play starts right after 2.5 s";
   EXPECT_FLOAT_EQ(bar, 1.0f) << "the bar is full before the switch";
   EXPECT_EQ(GameConstants::activeMode, 2);
   EXPECT_EQ(GameConstants::activeLevel, 3);
