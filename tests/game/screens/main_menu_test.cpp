@@ -5,6 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/store/progress_store.h"
+#include "engine/ui/image.h"
 #include "game/screens/main_menu.h"
 #include "game/screens/marketing.h"
 #include "game/state/game_constants.h"
@@ -169,6 +170,21 @@ TEST_F(MainMenuTest, StoreButtonsOpenTheirPagesAndTheRateButtonSilencesNothing) 
                           "https://store.example.com/store/apps/developer?id=Kestrune",
                           "https://store.example.com/store/apps/details?id=com.kestrune.mammothrun"));
   EXPECT_FALSE(store().hasKey("rateUs"));
+}
+
+TEST_F(MainMenuTest, EveryPromotionButtonGetsItsPicture) {
+  open("MainMenu");
+  Marketing& promotions = *scene().findComponent<Marketing>();
+  promotions.icons = {"shark", "mammoth", "robot"};
+  promotions.onStart();
+  EXPECT_EQ(at("/Menu/Promotions/Promo3").getComponent<engine::Image>()->picture, "robot");
+  EXPECT_TRUE(log.contains("asdf"));
+}
+
+TEST_F(MainMenuTest, TheQuitButtonOpensTheExitPanelToo) {
+  openAccepted();
+  click("/Menu/Quit");
+  EXPECT_TRUE(isOn("/Panels/exitPanel"));
 }
 
 TEST_F(MainMenuTest, APromotionOutsideOneToThreeOnlyWritesItsLogLine) {
