@@ -18,7 +18,9 @@ struct Area {
 };
 
 /// An area given in pixels of the 1280 x 720 layout.
-inline Area layoutArea(glm::vec2 min, glm::vec2 max) { return {min / glm::vec2(1280, 720), max / glm::vec2(1280, 720)}; }
+inline Area layoutArea(glm::vec2 min, glm::vec2 max) {
+  return {min / glm::vec2(1280, 720), max / glm::vec2(1280, 720)};
+}
 
 inline int countPixels(const engine::render::PixelImage& image, Area area,
                        const std::function<bool(glm::ivec3)>& wanted) {

@@ -128,7 +128,8 @@ TEST_F(ScreenPicture, TheFocusedButtonIsRinged) {
   frames(1);
   PixelImage focused = draw();
   const Area playEdge = layoutArea({86, 272}, {434, 284});
-  EXPECT_GT(countPixels(focused, playEdge, white), countPixels(before, playEdge, white) + 100) << "a white ring on Play";
+  EXPECT_GT(countPixels(focused, playEdge, white), countPixels(before, playEdge, white) + 100)
+      << "a white ring on Play";
 }
 
 }  // namespace
