@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/render/ad_overlay.h"
 #include "engine/render/headless_renderer.h"
 #include "engine/render/png_file.h"
 
@@ -17,7 +18,8 @@ bool takeScreenshot(Runtime& runtime, const ScreenshotOptions& options) {
     return false;
   }
   runtime.runFrames(std::max(1, options.frames));
-  const PixelImage picture = renderer->draw(runtime.scene());
+  // What a player sees includes the ads on screen.
+  const PixelImage picture = renderer->draw(runtime.scene(), adOverlayOf(runtime));
   if (!writePng(options.file, picture)) return false;
   logInfo("screenshot {} ({}x{}, after {} frames, {})", options.file.string(), picture.width, picture.height,
           std::max(1, options.frames), renderer->rendererName());
