@@ -1,5 +1,6 @@
 #include "engine/render/screenshot.h"
 
+#include "engine/core/counted.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/ad_overlay.h"
@@ -21,8 +22,8 @@ bool takeScreenshot(Runtime& runtime, const ScreenshotOptions& options) {
   // What a player sees includes the ads on screen.
   const PixelImage picture = renderer->draw(runtime.scene(), adOverlayOf(runtime));
   if (!writePng(options.file, picture)) return false;
-  logInfo("screenshot {} ({}x{}, after {} frames, {})", options.file.string(), picture.width, picture.height,
-          std::max(1, options.frames), renderer->rendererName());
+  logInfo("screenshot {} ({}x{}, after {}, {})", options.file.string(), picture.width, picture.height,
+          counted(std::max(1, options.frames), "frame"), renderer->rendererName());
   return true;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/window/game_window.h"
 
 #include "engine/audio/audio_mixer.h"
-#include "engine/audio/sdl_audio_output.h"
+#include "engine/audio/openal_output.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -61,12 +61,12 @@ class FrameRateLog {
   int frames_ = 0;
 };
 
-SdlAudioOutput* installSound(Runtime& runtime, bool wanted) {
-  if (!wanted) return nullptr;
-  std::unique_ptr<SdlAudioOutput> output = SdlAudioOutput::open();
-  SdlAudioOutput* raw = output.get();
-  if (output) runtime.service<AudioMixer>().setOutput(std::move(output));
-  return raw;
+bool installSound(Runtime& runtime, bool wanted) {
+  if (!wanted) return false;
+  std::unique_ptr<OpenAlOutput> output = OpenAlOutput::openDevice();
+  if (!output) return false;
+  runtime.service<AudioMixer>().setOutput(std::move(output));
+  return true;
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
   Renderer renderer;
   WindowInput input(runtime);
   AdCoverInput adCover(runtime);
-  SdlAudioOutput* sound = installSound(runtime, options.sound);
+  const bool sound = installSound(runtime, options.sound);
   Uint64 last = SDL_GetPerformanceCounter();
   bool open = true;
   bool pictureWanted = false;
@@ -100,7 +100,6 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
     if (!adCover.covering()) input.beforeFrame(seconds);  // the sticks too are the ad's
     if (options.beforeFrame) options.beforeFrame();
     runtime.step(seconds);
-    if (sound != nullptr) sound->pump();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // The touch stick belongs to play, where a camera rig follows the dinosaur.
     const bool playing = runtime.scene().findComponent<CameraRig>() != nullptr;
@@ -111,7 +110,7 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
     if (std::exchange(pictureWanted, false)) saveWindowPicture(runtime, drawable);
     SDL_GL_SwapWindow(window.window);
   }
-  if (sound != nullptr) runtime.service<AudioMixer>().setOutput(std::make_unique<NullAudioOutput>());
+  if (sound) runtime.service<AudioMixer>().setOutput(std::make_unique<NullAudioOutput>());
   return 0;
 }
 

@@ -117,8 +117,8 @@ TEST_F(CityLevelPicture, TheCounterAndTheTimerAreDrawnOnTheHud) {
   gpm().mainCanvas->setActive(false);
   PixelImage withoutHud = draw();
   EXPECT_LT(countPixels(withoutHud, kBuildingCounter, whiteText), 5);
-  // The countdown sits over pale sky and towers: its white digits are what the HUD adds.
-  EXPECT_GT(countPixels(game, kTimer, whiteText) - countPixels(withoutHud, kTimer, whiteText), 30);
+  // The level's target building stands behind the countdown, its windows light too.
+  EXPECT_GT(differingPixels(game, withoutHud, kTimer), 30);
 }
 
 TEST_F(CityLevelPicture, ThePausePanelShowsOverTheDimmedGame) {
