@@ -78,6 +78,10 @@ bool LocalAdService::isReady(AdFormat format, const std::string& adUnit) const {
 }
 
 bool LocalAdService::anyReady(AdFormat format) const {
+  if (!coversScreen(format)) {
+    return std::any_of(views_.begin(), views_.end(),
+                       [format](const auto& entry) { return entry.first.first == format && entry.second.loaded; });
+  }
   return std::any_of(loaded_.begin(), loaded_.end(),
                      [format](const auto& entry) { return entry.first.first == format && entry.second; });
 }

@@ -162,7 +162,9 @@ TEST_F(LocalAds, TheBannerIsDrawnOnceLoadedAndShownAndLoadsAgainAtEachRefresh) {
   ads.createView(AdFormat::Banner, kUnit, engine::AdPosition::TopCenter);
   EXPECT_EQ(ads.viewState(AdFormat::Banner), engine::AdViewState::Hidden);
   ads.showView(AdFormat::Banner, kUnit);
+  EXPECT_FALSE(ads.anyReady(AdFormat::Banner));
   seconds(1.1);
+  EXPECT_TRUE(ads.anyReady(AdFormat::Banner));
   EXPECT_EQ(ads.viewState(AdFormat::Banner), engine::AdViewState::Shown);
   ads.hideView(AdFormat::Banner, kUnit);
   EXPECT_EQ(ads.viewState(AdFormat::Banner), engine::AdViewState::Hidden);
