@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_files.h"
+#include "engine/store/progress_store.h"
 #include "game/gameplay/dialog_script.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/services/analytics.h"
@@ -37,7 +38,9 @@ struct Game {
   fs::path dataDir;
   std::unique_ptr<engine::Runtime> runtime;
 
-  Game() {
+  /// With `ads`, the game starts on the main menu, whose accepted privacy policy starts the
+  /// ad component, as a player's launch does.
+  explicit Game(bool ads) {
     engine::Log::setConsoleThreshold(engine::LogLevel::Off);
     std::string pattern = (fs::temp_directory_path() / "rampage-bench-XXXXXX").string();
     dataDir = mkdtemp(pattern.data());
@@ -47,6 +50,11 @@ struct Game {
     runtime = std::make_unique<engine::Runtime>(options);
     runtime->setSceneSource(std::make_unique<engine::SceneFiles>(options.contentDir));
     GameConstants::resetToInitialValues();
+    if (ads) {
+      runtime->service<engine::ProgressStore>().setInt(GameConstants::privacy, 1);
+      runtime->loadScene("MainMenu");
+      runtime->step();
+    }
     runtime->loadScene("GamePlay");
     runtime->step();
     runtime->scene().findComponent<GamePlayManager>()->dialogScript->hideObjBox();
@@ -59,18 +67,17 @@ struct Game {
 };
 
 void BM_FrameWithoutAds(benchmark::State& state) {
-  Game game;
+  Game game(false);
   for (auto _ : state) game.runtime->step();
 }
 BENCHMARK(BM_FrameWithoutAds)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithEveryAdFormatCycling(benchmark::State& state) {
-  Game game;
+  Game game(true);
   engine::Runtime& runtime = *game.runtime;
   auto& settings = runtime.service<engine::Settings>();
   settings.set("ads.loadSeconds", "0");
   settings.set("ads.bannerRefreshSeconds", "1");
-  MobAdsNetwork::instance->InitializeAds();
   for (int i = 0; i < 3; ++i) runtime.step();
   auto& ads = *engine::localAdServiceOf(runtime);
   const std::array<void (*)(), 3> shows = {
@@ -96,7 +103,7 @@ void BM_FrameWithEveryAdFormatCycling(benchmark::State& state) {
 BENCHMARK(BM_FrameWithEveryAdFormatCycling)->Unit(benchmark::kMicrosecond);
 
 void BM_OneDurableAnalyticsEvent(benchmark::State& state) {
-  Game game;
+  Game game(false);
   auto& analytics = game.runtime->service<engine::AnalyticsService>();
   for (auto _ : state) analytics.design("CityMode:LevelStart:levelNumber:1");
 }

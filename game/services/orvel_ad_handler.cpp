@@ -9,7 +9,9 @@ namespace {
 
 bool toldNoAdComponent = false;
 
+// Every placement says its name in the developer log, whether or not an ad follows.
 MobAdsNetwork* liveAdComponent(const char* placement) {
+  engine::logDebug("ad placement: {}", placement);
   if (MobAdsNetwork::instance == nullptr && !toldNoAdComponent) {
     toldNoAdComponent = true;
     engine::logWarning("no ad component is live: ad placements ({} and later ones) do nothing until one is", placement);
@@ -25,9 +27,10 @@ void showInterstitialAt(const char* placement) {
 
 void OrvelAdHandler::adComponentIsLive() { toldNoAdComponent = false; }
 
-void OrvelAdHandler::initializeSDK(bool /*consent: both answers start the services alike*/) {
+void OrvelAdHandler::initializeSDK(bool consent) {
+  // The answer changes nothing: both start the services alike.
+  MobAdsNetwork* ads = liveAdComponent(consent ? "initializeSDK true" : "initializeSDK false");
   if (GameConstants::firstTimeAdCheck) return;
-  MobAdsNetwork* ads = liveAdComponent("initializeSDK");
   if (ads == nullptr) return;  // not spent: the services start at a call with a live component
   GameConstants::firstTimeAdCheck = true;
   ads->InitializeAds();
