@@ -8,6 +8,7 @@
 #include "game/world/camera_shake.h"
 #include "game/world/destination_point.h"
 #include "game/world/moving_target_kinds.h"
+#include "game/world/obstacles.h"
 
 #include <array>
 
@@ -61,6 +62,14 @@ const engine::BoxCollider* solidBox(const engine::SceneObject& object) {
   return nullptr;
 }
 
+const engine::BoxCollider* triggerBox(const engine::SceneObject& object) {
+  for (const auto& component : object.components()) {
+    auto* box = dynamic_cast<const engine::BoxCollider*>(component.get());
+    if (box != nullptr && box->isTrigger && box->isEnabled()) return box;
+  }
+  return nullptr;
+}
+
 bool countedInThisJungleLevel(const game::DestinationPoint& animal) {
   if (GameConstants::activeMode != kJungleMode) return false;
   const game::JungleLevelCount* count = game::jungleLevelCount(GameConstants::activeLevel);
@@ -70,14 +79,14 @@ bool countedInThisJungleLevel(const game::DestinationPoint& animal) {
 }  // namespace
 
 std::string_view kindName(TargetKind kind) {
-  constexpr std::array names{"building", "car", "boat", "tank", "animal"};
+  constexpr std::array names{"building", "car", "boat", "tank", "animal", "exit"};
   return names[static_cast<std::size_t>(kind)];
 }
 
 std::vector<Need> LevelTargets::needs() {
   std::vector<Need> out;
   const game::CompletionRule* rule = game::completionRuleFor(GameConstants::activeMode, GameConstants::activeLevel);
-  if (rule == nullptr) return out;
+  if (rule == nullptr) return {{TargetKind::Exit, 0, 1, false}};
   for (const auto& condition : rule->conditions) {
     auto kind = kindOfCounter(condition.counter);
     if (!kind) continue;
@@ -89,6 +98,11 @@ std::vector<Need> LevelTargets::needs() {
 LevelTargets::LevelTargets(const engine::Scene& scene) {
   scene.forEachObject([&](engine::SceneObject& object) {
     if (!object.activeInHierarchy() || object.isRemoved()) return;
+    if (object.compareTag("End") && object.getComponent<game::Obstacles>() != nullptr) {
+      if (const engine::BoxCollider* way = triggerBox(object))
+        all_.push_back({TargetKind::Exit, &object, nullptr, nullptr, worldBox(*way)});
+      return;
+    }
     const engine::BoxCollider* box = solidBox(object);
     if (box == nullptr) return;
     if (auto* building = object.getComponent<game::CameraShake>()) {
@@ -158,6 +172,7 @@ bool Target::countsNow() const {
              building->hitBuidling == building->hitLimit &&
              game::buildingCounterSuffix(GameConstants::activeLevel).has_value();
     case TargetKind::Animal: return countedInThisJungleLevel(*mover);
+    case TargetKind::Exit: return false;
     default: return true;
   }
 }
