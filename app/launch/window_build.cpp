@@ -3,10 +3,10 @@
 #include "engine/core/log.h"
 
 #if RAMPAGE_WINDOW_BUILD
-#include "engine/render/display_check.h"
-#include "engine/render/game_window.h"
 #include "engine/render/screenshot.h"
-#include "engine/render/watched_frames.h"
+#include "engine/window/display_check.h"
+#include "engine/window/game_window.h"
+#include "engine/window/watched_frames.h"
 #endif
 
 namespace app {

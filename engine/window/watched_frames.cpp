@@ -1,8 +1,8 @@
-#include "engine/render/watched_frames.h"
+#include "engine/window/watched_frames.h"
 
 #include "engine/render/gl.h"
 #include "engine/render/renderer.h"
-#include "engine/render/sdl_window.h"
+#include "engine/window/sdl_window.h"
 
 namespace engine::render {
 

@@ -1,4 +1,4 @@
-#include "engine/render/touch_stick.h"
+#include "engine/window/touch_stick.h"
 
 #include "engine/ui/canvas.h"
 

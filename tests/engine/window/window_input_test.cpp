@@ -1,7 +1,7 @@
 // The window's events reach the game as its input: keys by name, drags and the wheel as the
 // pointer axes, the touch stick as the move vector.
 
-#include "engine/render/window_input.h"
+#include "engine/window/window_input.h"
 
 #include "engine/input/input.h"
 #include "tests/support/test_game.h"

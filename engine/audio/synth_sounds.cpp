@@ -1,4 +1,4 @@
-#include "engine/render/synth_sounds.h"
+#include "engine/audio/synth_sounds.h"
 
 #include <glm/gtc/constants.hpp>
 

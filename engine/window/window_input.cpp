@@ -1,9 +1,9 @@
-#include "engine/render/window_input.h"
+#include "engine/window/window_input.h"
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
-#include "engine/render/key_mapping.h"
+#include "engine/window/key_mapping.h"
 
 #include <algorithm>
 #include <array>

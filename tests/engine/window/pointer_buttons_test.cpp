@@ -1,13 +1,13 @@
 // Mouse and finger presses on UI buttons: a press runs on release over the button, sliding
 // off cancels, and a disabled button or a hidden canvas takes nothing.
 
-#include "engine/render/pointer_buttons.h"
+#include "engine/window/pointer_buttons.h"
 
 #include "engine/core/type_registry.h"
-#include "engine/render/touch_stick.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/window/touch_stick.h"
 #include "tests/support/test_game.h"
 
 namespace render_tests {

@@ -1,6 +1,6 @@
 // Every sound the game names is made in code: audible, within range, of a sensible length.
 
-#include "engine/render/synth_sounds.h"
+#include "engine/audio/synth_sounds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/display_check.h"
+#include "engine/window/display_check.h"
 
 #include <SDL.h>
 #include <fmt/format.h>

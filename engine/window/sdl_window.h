@@ -1,7 +1,7 @@
 #pragma once
 // An SDL window with a GL ES 3.0 context, as the game's window and the script watcher open it.
 
-#include "engine/render/game_window.h"
+#include "engine/window/game_window.h"
 
 #include <SDL.h>
 

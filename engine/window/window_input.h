@@ -9,9 +9,9 @@
 //              Start are the back key (Escape), the d-pad is the arrows
 // Events are fed between frames, as engine::Input expects.
 
-#include "engine/render/pointer_buttons.h"
-#include "engine/render/touch_stick.h"
 #include "engine/render/ui_scale.h"
+#include "engine/window/pointer_buttons.h"
+#include "engine/window/touch_stick.h"
 
 #include <SDL.h>
 

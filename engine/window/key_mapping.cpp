@@ -1,4 +1,4 @@
-#include "engine/render/key_mapping.h"
+#include "engine/window/key_mapping.h"
 
 #include <array>
 #include <utility>

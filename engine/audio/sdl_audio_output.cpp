@@ -1,7 +1,7 @@
-#include "engine/render/sdl_audio_output.h"
+#include "engine/audio/sdl_audio_output.h"
 
+#include "engine/audio/synth_sounds.h"
 #include "engine/core/log.h"
-#include "engine/render/synth_sounds.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/render/pointer_buttons.h"
+#include "engine/window/pointer_buttons.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/ui_hit_test.h"

@@ -1,8 +1,8 @@
-#include "engine/render/sdl_window.h"
+#include "engine/window/sdl_window.h"
 
 #include "engine/core/log.h"
-#include "engine/render/display_check.h"
 #include "engine/render/gl.h"
+#include "engine/window/display_check.h"
 
 namespace engine::render {
 

@@ -1,6 +1,6 @@
 // Without a display the game says so and points to --headless, instead of failing later.
 
-#include "engine/render/display_check.h"
+#include "engine/window/display_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
-#include "engine/render/game_window.h"
+#include "engine/window/game_window.h"
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/sdl_audio_output.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/render/display_check.h"
 #include "engine/render/gl.h"
 #include "engine/render/offscreen_framebuffer.h"
 #include "engine/render/png_file.h"
 #include "engine/render/renderer.h"
-#include "engine/render/sdl_audio_output.h"
-#include "engine/render/sdl_window.h"
-#include "engine/render/window_input.h"
+#include "engine/window/display_check.h"
+#include "engine/window/sdl_window.h"
+#include "engine/window/window_input.h"
 
 #include <SDL.h>
 
