@@ -54,18 +54,11 @@ bool flaggedForLevel(const game::CameraShake& b, int level) {
   return level >= 1 && level <= 7 && flags[level - 1];
 }
 
-const engine::BoxCollider* solidBox(const engine::SceneObject& object) {
+/// The first switched-on box of the object that is a trigger (or, by default, solid).
+const engine::BoxCollider* firstBox(const engine::SceneObject& object, bool trigger = false) {
   for (const auto& component : object.components()) {
     auto* box = dynamic_cast<const engine::BoxCollider*>(component.get());
-    if (box != nullptr && !box->isTrigger && box->isEnabled()) return box;
-  }
-  return nullptr;
-}
-
-const engine::BoxCollider* triggerBox(const engine::SceneObject& object) {
-  for (const auto& component : object.components()) {
-    auto* box = dynamic_cast<const engine::BoxCollider*>(component.get());
-    if (box != nullptr && box->isTrigger && box->isEnabled()) return box;
+    if (box != nullptr && box->isTrigger == trigger && box->isEnabled()) return box;
   }
   return nullptr;
 }
@@ -99,11 +92,11 @@ LevelTargets::LevelTargets(const engine::Scene& scene) {
   scene.forEachObject([&](engine::SceneObject& object) {
     if (!object.activeInHierarchy() || object.isRemoved()) return;
     if (object.compareTag("End") && object.getComponent<game::Obstacles>() != nullptr) {
-      if (const engine::BoxCollider* way = triggerBox(object))
+      if (const engine::BoxCollider* way = firstBox(object, true))
         all_.push_back({TargetKind::Exit, &object, nullptr, nullptr, worldBox(*way)});
       return;
     }
-    const engine::BoxCollider* box = solidBox(object);
+    const engine::BoxCollider* box = firstBox(object);
     if (box == nullptr) return;
     if (auto* building = object.getComponent<game::CameraShake>()) {
       if (object.compareTag("building") && !building->isSinking) {

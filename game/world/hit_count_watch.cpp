@@ -8,8 +8,6 @@ namespace game {
 
 RAMPAGE_COMPONENT(HitCountWatch) { d.field("changed", &HitCountWatch::changed); }
 
-void HitCountWatch::onStart() { seen_ = GameConstants::hitCount; }
-
 void HitCountWatch::onFrame() {
   if (GameConstants::hitCount == seen_) return;
   seen_ = GameConstants::hitCount;

@@ -14,11 +14,10 @@ class HitCountWatch : public engine::Component {
  public:
   std::vector<engine::OperationBinding> changed;
 
-  void onStart() override;
   void onFrame() override;
 
  private:
-  int seen_ = 0;
+  int seen_ = 0;  // the count a level starts with; a count raised while the HUD was hidden is caught up
 };
 
 }  // namespace game
