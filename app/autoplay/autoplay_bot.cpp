@@ -189,7 +189,7 @@ bool AutoplayBot::tryAttack(const LevelTargets& targets, const std::vector<Need>
     bool hit = std::any_of(std::begin(kAttackWindow), std::end(kAttackWindow),
                            [&](float into) { return overlaps(strike, t.bodyIn(windUp() + into)); });
     if (!hit) continue;
-    useful = useful || std::find(wanted.begin(), wanted.end(), &t) != wanted.end();
+    useful = useful || (t.kind != TargetKind::Exit && std::find(wanted.begin(), wanted.end(), &t) != wanted.end());
     if (t.countsNow()) counting[t.kind] += 1;
   }
   for (const Need& need : needs) {
@@ -225,6 +225,11 @@ std::optional<AutoplayBot::Approach> AutoplayBot::approach(const Target& target)
     }
     return best;
   };
+  if (target.kind == TargetKind::Exit) {  // walked into, not struck
+    auto spot = map_->nearestWalkable(target.body.center, 3.0f);
+    if (!spot) return std::nullopt;
+    return Approach{glm::length(flat(*spot - me)) / speed, *spot, now()};
+  }
   if (!target.moving()) {
     if (auto spot = footing(target.body, 1e9f)) return Approach{glm::length(flat(*spot - me)) / speed, *spot, now()};
     if (!target.onPath()) return std::nullopt;  // halted out of reach: wait for it along its way
