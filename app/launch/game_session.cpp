@@ -2,6 +2,7 @@
 
 #include "app/autoplay/autoplay_bot.h"
 #include "app/autoplay/autoplay_commands.h"
+#include "app/autoplay/challenge_plans.h"
 #include "app/launch/content_directory.h"
 #include "app/launch/scratch_directory.h"
 #include "app/launch/window_build.h"
@@ -88,6 +89,12 @@ std::string firstScene(const LaunchOptions& options, const engine::SceneSource& 
 // The bot plays in the window, a turn before each frame, so that a person can watch it; the
 // window stays open after the level ends.
 int watchAutoplay(engine::Runtime& runtime, std::ostream& out) {
+  if (autoplay::isChallengeScene(runtime.scene())) {
+    autoplay::ChallengeBot challengeBot(runtime, out);
+    return playInWindow(runtime, [&challengeBot] {
+      if (!challengeBot.finished()) challengeBot.beforeFrame();
+    });
+  }
   if (runtime.scene().name() != "GamePlay" && !runtime.loadScene("GamePlay")) return 1;
   autoplay::AutoplayBot bot(runtime, out);
   return playInWindow(runtime, [&bot] {
