@@ -3,6 +3,7 @@
 #include "app/autoplay/autoplay_bot.h"
 #include "app/autoplay/autoplay_commands.h"
 #include "app/autoplay/challenge_plans.h"
+#include "game/player/inspection_camera.h"
 #include "app/launch/content_directory.h"
 #include "app/launch/scratch_directory.h"
 #include "app/launch/window_build.h"
@@ -129,6 +130,7 @@ int play(const LaunchOptions& options, const ScriptLanguage& language, const std
   if (!files.dataDir.empty()) engine::openProgressStore(runtime, files.dataDir);
   for (const std::string& setting : options.settings) runtime.service<engine::Settings>().assign(setting);
   game::loadStoreLinks(runtime.service<engine::Settings>());
+  runtime.installService(std::make_unique<game::InspectionCamera>(runtime));
 
   std::string scene = firstScene(options, *runtime.sceneSource());
   if (!scene.empty()) {
