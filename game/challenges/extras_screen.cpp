@@ -8,12 +8,18 @@ namespace game {
 
 RAMPAGE_COMPONENT(ExtrasScreen) {
   d.field("BtnSound", &ExtrasScreen::BtnSound);
+  d.operation("openExtras", &ExtrasScreen::openExtras);
   d.operation("playChallenge", &ExtrasScreen::playChallenge);
   d.operation("toMainMenu", &ExtrasScreen::toMainMenu);
 }
 
 void ExtrasScreen::click() {
   if (BtnSound) BtnSound->play();
+}
+
+void ExtrasScreen::openExtras() {
+  click();
+  runtime().loadScene("Extras");
 }
 
 void ExtrasScreen::playChallenge(const std::string& sceneName) {

@@ -1,6 +1,7 @@
 #pragma once
-// The extras screen ("Extras"): the list of challenge scenes, reached from the main menu.
-// Each entry's button plays its scene; the back button returns to the main menu.
+// The extras screen ("Extras"): the list of challenge scenes, reached from the main menu's
+// Extras button (openExtras). Each entry's button plays its scene; the back button returns
+// to the main menu.
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
@@ -12,6 +13,8 @@ class ExtrasScreen : public engine::Component {
   /// The click of the screen's buttons.
   engine::Handle<engine::AudioSource> BtnSound;
 
+  /// Loads the extras screen.
+  void openExtras();
   /// Loads the challenge scene `sceneName`.
   void playChallenge(const std::string& sceneName);
   void toMainMenu();
