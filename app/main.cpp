@@ -7,6 +7,9 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+  // The bot's lines and a script's prints go out as they are written, even into a pipe (tee, a
+  // CI log), in step with the log on standard error.
+  std::cout << std::unitbuf;
   app::CommandLine line = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!line.error.empty()) {
     std::cerr << "dinorampage: " << line.error << '\n' << app::kUsage << '\n';

@@ -60,14 +60,16 @@ function(rampage_add_subfolders)
   endforeach()
 endfunction()
 
-# rampage_test(NAME MODULES mod...) : one GoogleTest binary from the .cpp files of the folder.
+# rampage_test(NAME MODULES mod... [LABELS label...]) : one GoogleTest binary from the .cpp
+# files of the folder; its cases carry the CTest labels given.
 function(rampage_test name)
-  cmake_parse_arguments(ARG "" "" "MODULES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "MODULES;LABELS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   rampage_link_modules(${name} ${ARG_MODULES} test_support)
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   rampage_apply_options(${name})
   target_compile_definitions(${name} PRIVATE RAMPAGE_CONTENT_DIR="${RAMPAGE_CONTENT_DIR}" RAMPAGE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "RAMPAGE_CONTENT_DIR=${RAMPAGE_CONTENT_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "RAMPAGE_CONTENT_DIR=${RAMPAGE_CONTENT_DIR}"
+                       LABELS "${ARG_LABELS}")
 endfunction()

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAMPAGE_TESTS=OFF -DRAMPAGE_BENCH=OFF >/dev/null
-cmake --build build --target dinorampage
+scripts/quiet-build.sh build/build.log cmake --build build --target dinorampage
 # Where there is no display to open the window on, the bot plays City level 1 headless, so
 # the game shows what it does on any machine.
 if [ $# -eq 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

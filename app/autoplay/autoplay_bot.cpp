@@ -263,6 +263,12 @@ void AutoplayBot::choosePlan() {
   }
   if (best == nullptr) {
     plan_ = Plan{};
+    // Everything left was given up on or waited for in vain not long ago. Standing about
+    // wins nothing: forget those verdicts and look again at the next choice.
+    if (!wanted.empty()) {
+      giveUpUntil_.clear();
+      banned_.clear();
+    }
     return;
   }
   bool sameWay = plan_.target.get() == best->object && glm::length(flat(plan_.goal - bestWay->goal)) < 1.5f &&
@@ -303,8 +309,10 @@ void AutoplayBot::walkPlan(const LevelTargets& targets) {
     if (glm::length(flat(waitingAt_ - plan_.goal)) > 1.5f) {
       waitingAt_ = plan_.goal;
       waitingFor_ = plan_.meetAt;
-    } else if (now() > waitingFor_ + kMissedMeetingSeconds) {
-      // It never came within reach here: wait somewhere else, or for another target.
+    } else if (now() > waitingFor_ + kMissedMeetingSeconds ||
+               (target->haltedForDinosaur() && groundDistance(target->body, here) > reach())) {
+      // It never came within reach here, or it halted for the dinosaur short of it and will
+      // not come on while the dinosaur stands here: wait somewhere else, or for another target.
       banned_.push_back({plan_.goal, now() + kBanSeconds});
       waitingAt_ = glm::vec3(1e9f);
       plan_ = Plan{};
@@ -315,7 +323,11 @@ void AutoplayBot::walkPlan(const LevelTargets& targets) {
     return;
   }
   steer(plan_.corners[plan_.nextCorner] - here, 1.0f);
-  if (glm::length(flat(here - progressFrom_)) > 0.5f) {
+  // Only time spent walking counts towards being stuck: a walk that starts after a wait,
+  // a swing or a new choice starts its watch afresh.
+  bool walkedLastFrame = lastWalkFrame_ + 1 == runtime_.clock().frameCount();
+  lastWalkFrame_ = runtime_.clock().frameCount();
+  if (!walkedLastFrame || glm::length(flat(here - progressFrom_)) > 0.5f) {
     progressFrom_ = here;
     progressSince_ = now();
   } else if (now() - progressSince_ > kStuckSeconds) {

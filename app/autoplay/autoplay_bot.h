@@ -106,6 +106,7 @@ class AutoplayBot {
   double nextChoice_ = 0.0, attackOverAt_ = 0.0;
   glm::vec3 progressFrom_{0.0f};
   double progressSince_ = 0.0;
+  std::uint64_t lastWalkFrame_ = 0;
   int dialogPresses_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/motion/path_follower.h"
 #include "engine/physics/box_collider.h"
 #include "game/gameplay/completion_rules.h"
+#include "game/npc/traffic.h"
 #include "game/state/game_constants.h"
 #include "game/world/building_objectives.h"
 #include "game/world/camera_shake.h"
@@ -136,6 +137,11 @@ bool Target::moving() const {
 bool Target::onPath() const {
   auto* follower = mover != nullptr ? object->getComponent<engine::PathFollower>() : nullptr;
   return follower != nullptr && (follower->isMoving() || follower->isPaused()) && follower->path;
+}
+
+bool Target::haltedForDinosaur() const {
+  auto* traffic = mover != nullptr ? object->getComponent<game::Traffic>() : nullptr;
+  return traffic != nullptr && traffic->isStopped && traffic->otherObj && traffic->otherObj->compareTag("Player");
 }
 
 OrientedBox Target::bodyIn(float seconds) const {

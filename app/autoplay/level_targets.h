@@ -46,6 +46,9 @@ struct Target {
   bool moving() const;
   /// On a path, moving or halted (not wrecked, not dead, not at the end of it).
   bool onPath() const;
+  /// A vehicle halted because the dinosaur came into the space ahead of it: it drives on
+  /// only once the dinosaur has left.
+  bool haltedForDinosaur() const;
   /// The next attack on it would raise a level counter (a worn-out building falls).
   bool countsNow() const;
 };

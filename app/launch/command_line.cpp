@@ -41,7 +41,8 @@ const std::vector<Option>& options() {
          o.scene = v;
          return std::string();
        }},
-      {"--script", "FILE", "run the QA script FILE headless (see docs/automation.md)",
+      {"--script", "FILE",
+       "run the QA script FILE: in the window to watch, headless with --headless (docs/automation.md)",
        [](LaunchOptions& o, const std::string& v) {
          o.script = v;
          return std::string();

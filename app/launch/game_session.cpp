@@ -8,11 +8,13 @@
 #include "app/script/script_runner.h"
 
 #include "engine/app_services/settings.h"
+#include "engine/core/counted.h"
 #include "engine/core/log_file.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_files.h"
 #include "engine/store/data_directory.h"
 #include "engine/store/progress_store.h"
+#include "game/state/store_links.h"
 
 #include <memory>
 #include <stdexcept>
@@ -119,6 +121,7 @@ int play(const LaunchOptions& options, const ScriptLanguage& language, const std
   runtime.setSceneSource(std::make_unique<engine::SceneFiles>(content));
   if (!files.dataDir.empty()) engine::openProgressStore(runtime, files.dataDir);
   for (const std::string& setting : options.settings) runtime.service<engine::Settings>().assign(setting);
+  game::loadStoreLinks(runtime.service<engine::Settings>());
 
   std::string scene = firstScene(options, *runtime.sceneSource());
   if (!scene.empty()) {
@@ -143,7 +146,8 @@ int play(const LaunchOptions& options, const ScriptLanguage& language, const std
   } else if (exitCode == 0) {
     runFrames(runtime, options.frames.value_or(options.script.empty() ? kDefaultFrames : 0));
   }
-  engine::logInfo("stopped after {} frames ({:.2f} s of game time) in scene \"{}\"{}", runtime.clock().frameCount(),
+  engine::logInfo("stopped after {} ({:.2f} s of game time) in scene \"{}\"{}",
+                  engine::counted(static_cast<long long>(runtime.clock().frameCount()), "frame"),
                   runtime.clock().gameTime(), runtime.scene().name(), runtime.quitRequested() ? ": the game quit" : "");
   return exitCode;
 }

@@ -6,6 +6,7 @@
 #include "app/script/standard_language.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/ui_hit_test.h"
 
 namespace app {
 namespace {
@@ -41,6 +42,12 @@ void click(ScriptContext& script, const ScriptWords& arguments) {
   engine::SceneObject& object = findScriptObject(script.scene(), arguments[0].text);
   auto* button = object.getComponent<engine::Button>();
   if (button == nullptr) badScript("object {} has no Button", object.path());
+  // A click is the player's tap on the button: a modal panel over it takes the tap.
+  if (engine::SceneObject* panel = engine::blockerOver(script.scene(), *button)) {
+    engine::logInfo("script: {}: button {} ignored the click ({} is over it)", script.where(), object.path(),
+                    panel->path());
+    return;
+  }
   if (!button->press())
     engine::logInfo("script: {}: button {} ignored the click (not interactable or not active)", script.where(),
                     object.path());

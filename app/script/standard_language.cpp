@@ -11,6 +11,7 @@ ScriptLanguage standardScriptLanguage() {
   addInputCommands(language.commands);
   addCheckCommands(language.commands);
   addStandardQueries(language.queries);
+  addSoundQueries(language.queries);
   return language;
 }
 

@@ -20,6 +20,8 @@ void addInputCommands(ScriptCommands& commands);
 void addCheckCommands(ScriptCommands& commands);
 /// scene, frame, time, quit, log, active, text, position, state., store., and COMPONENT.FIELD
 void addStandardQueries(ScriptQueries& queries);
+/// sound.CLIP
+void addSoundQueries(ScriptQueries& queries);
 
 /// Every group above.
 ScriptLanguage standardScriptLanguage();

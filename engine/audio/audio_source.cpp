@@ -11,6 +11,10 @@ RAMPAGE_COMPONENT(AudioSource) {
   d.field("volume", &AudioSource::volume);
   d.field("loop", &AudioSource::loop);
   d.field("playOnStart", &AudioSource::playOnStart);
+  d.field("spatial", &AudioSource::spatial);
+  d.field("minDistance", &AudioSource::minDistance);
+  d.field("maxDistance", &AudioSource::maxDistance);
+  d.field("rolloff", &AudioSource::rolloff);
   d.operation("play", &AudioSource::play);
   d.operation("stop", &AudioSource::stop);
   d.operation("setVolume", &AudioSource::setVolume);
@@ -19,7 +23,7 @@ RAMPAGE_COMPONENT(AudioSource) {
 void AudioSource::play() {
   auto& mixer = runtime().service<AudioMixer>();
   mixer.stop(voice_);
-  voice_ = mixer.play({clip, volume, loop, object().transform().position(), this});
+  voice_ = mixer.play({clip, volume, loop, object().transform().position(), this, soundSpace()});
 }
 
 void AudioSource::stop() {

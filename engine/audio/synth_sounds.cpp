@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-namespace engine::render {
+namespace engine {
 
 namespace {
 
@@ -174,4 +174,4 @@ std::vector<float> synthesizeClip(std::string_view name, int sampleRate) {
   return samples;
 }
 
-}  // namespace engine::render
+}  // namespace engine

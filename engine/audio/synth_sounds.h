@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine::render {
+namespace engine {
 
 /// Mono samples in -1..1 of the clip `name` at `sampleRate`. Music loops seamlessly.
 std::vector<float> synthesizeClip(std::string_view name, int sampleRate);
 
-}  // namespace engine::render
+}  // namespace engine

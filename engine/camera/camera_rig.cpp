@@ -23,6 +23,7 @@ RAMPAGE_COMPONENT(CameraRig) {
   d.field("minDistance", &CameraRig::minDistance);
   d.field("maxDistance", &CameraRig::maxDistance);
   d.field("turnOnlyWhilePointerHeld", &CameraRig::turnOnlyWhilePointerHeld);
+  d.field("startBehindTarget", &CameraRig::startBehindTarget);
   d.operation("setTarget", &CameraRig::setTarget);
 }
 
@@ -34,12 +35,20 @@ void CameraRig::onAfterAnimation() {
   float seconds = runtime().clock().frameTime();
   if (seconds <= 0.0f && !newTarget) return;
 
+  if (newTarget && startBehindTarget) turnBehind(*followed);
   if (seconds > 0.0f) applyPointer();
   followFocus(followed->transform().position() + glm::vec3(0.0f, height, 0.0f), seconds, newTarget);
   glm::quat view = eulerDegreesToQuat({pitch, yaw, 0.0f});
   Transform& transform = object().transform();
   transform.setPosition(focus_ - view * glm::vec3(0.0f, 0.0f, distance));
   transform.setRotation(view);
+}
+
+void CameraRig::turnBehind(const SceneObject& followed) {
+  const glm::vec3 facing = followed.transform().forward();
+  // A target facing straight up or down has no heading to go by.
+  if (glm::length(glm::vec2(facing.x, facing.z)) < 1e-4f) return;
+  yaw = glm::degrees(std::atan2(facing.x, facing.z));
 }
 
 void CameraRig::applyPointer() {

@@ -7,7 +7,9 @@
 // The rig places its own object (the camera, or an object carrying it) once a frame after
 // animation, so it sees where the target has been moved and animated to. It follows in game
 // time: while the time scale is 0 it holds, pointer included. A new target is taken up at
-// once, without a swoop across the level; with no target the rig does nothing.
+// once, without a swoop across the level, and from behind it, looking where it faces (its
+// +Z), so a level starts with the view the player will steer by; with no target the rig does
+// nothing.
 
 #include "engine/core/component.h"
 
@@ -39,6 +41,8 @@ class CameraRig : public Component {
   float maxDistance = 20.0f;
   /// Turn only while the primary pointer is held (drag to look) rather than on any motion.
   bool turnOnlyWhilePointerHeld = false;
+  /// Turn behind a new target when taking it up; false keeps the yaw the scene or the player gave.
+  bool startBehindTarget = true;
 
   /// Follows `object` from the next placement on; an empty handle stops following.
   void setTarget(ObjectHandle object) { target = object; }
@@ -48,6 +52,7 @@ class CameraRig : public Component {
   void onAfterAnimation() override;
 
  private:
+  void turnBehind(const SceneObject& followed);
   void applyPointer();
   void followFocus(glm::vec3 goal, float seconds, bool newTarget);
 

@@ -1,5 +1,6 @@
 #include "engine/render/screenshot.h"
 
+#include "engine/core/counted.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/headless_renderer.h"
@@ -19,8 +20,8 @@ bool takeScreenshot(Runtime& runtime, const ScreenshotOptions& options) {
   runtime.runFrames(std::max(1, options.frames));
   const PixelImage picture = renderer->draw(runtime.scene());
   if (!writePng(options.file, picture)) return false;
-  logInfo("screenshot {} ({}x{}, after {} frames, {})", options.file.string(), picture.width, picture.height,
-          std::max(1, options.frames), renderer->rendererName());
+  logInfo("screenshot {} ({}x{}, after {}, {})", options.file.string(), picture.width, picture.height,
+          counted(std::max(1, options.frames), "frame"), renderer->rendererName());
   return true;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/window/game_window.h"
 
 #include "engine/audio/audio_mixer.h"
-#include "engine/audio/sdl_audio_output.h"
+#include "engine/audio/openal_output.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -59,12 +59,12 @@ class FrameRateLog {
   int frames_ = 0;
 };
 
-SdlAudioOutput* installSound(Runtime& runtime, bool wanted) {
-  if (!wanted) return nullptr;
-  std::unique_ptr<SdlAudioOutput> output = SdlAudioOutput::open();
-  SdlAudioOutput* raw = output.get();
-  if (output) runtime.service<AudioMixer>().setOutput(std::move(output));
-  return raw;
+bool installSound(Runtime& runtime, bool wanted) {
+  if (!wanted) return false;
+  std::unique_ptr<OpenAlOutput> output = OpenAlOutput::openDevice();
+  if (!output) return false;
+  runtime.service<AudioMixer>().setOutput(std::move(output));
+  return true;
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
   if (!openSdlWindow(options, window)) return 1;
   Renderer renderer;
   WindowInput input(runtime);
-  SdlAudioOutput* sound = installSound(runtime, options.sound);
+  const bool sound = installSound(runtime, options.sound);
   Uint64 last = SDL_GetPerformanceCounter();
   bool open = true;
   bool pictureWanted = false;
@@ -97,7 +97,6 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
     input.beforeFrame(seconds);
     if (options.beforeFrame) options.beforeFrame();
     runtime.step(seconds);
-    if (sound != nullptr) sound->pump();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // The touch stick belongs to play, where a camera rig follows the dinosaur.
     const bool playing = runtime.scene().findComponent<CameraRig>() != nullptr;
@@ -105,7 +104,7 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
     if (std::exchange(pictureWanted, false)) saveWindowPicture(runtime, drawable);
     SDL_GL_SwapWindow(window.window);
   }
-  if (sound != nullptr) runtime.service<AudioMixer>().setOutput(std::make_unique<NullAudioOutput>());
+  if (sound) runtime.service<AudioMixer>().setOutput(std::make_unique<NullAudioOutput>());
   return 0;
 }
 

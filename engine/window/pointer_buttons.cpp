@@ -6,13 +6,17 @@
 namespace engine::render {
 
 bool PointerButtons::down(Scene& scene, std::int64_t id, glm::vec2 point) {
-  Button* button = buttonAt(scene, point);
-  if (button == nullptr) return false;
-  held_[id] = Handle<Button>(button);
-  return true;
+  const UiHit hit = uiHitAt(scene, point);
+  if (hit.button != nullptr) {
+    held_[id] = Handle<Button>(hit.button);
+  } else if (hit.blocker != nullptr) {
+    onPanel_.insert(id);
+  }
+  return hit.taken();
 }
 
 bool PointerButtons::up(Scene& scene, std::int64_t id, glm::vec2 point) {
+  onPanel_.erase(id);
   auto found = held_.find(id);
   if (found == held_.end()) return false;
   Handle<Button> button = found->second;
@@ -24,9 +28,9 @@ bool PointerButtons::up(Scene& scene, std::int64_t id, glm::vec2 point) {
 
 void PointerButtons::hover(Scene& scene, glm::vec2 point) { hovered_.reset(buttonAt(scene, point)); }
 
-bool PointerButtons::holdsButton(std::int64_t id) const {
+bool PointerButtons::holdsPress(std::int64_t id) const {
   auto found = held_.find(id);
-  return found != held_.end() && found->second;
+  return (found != held_.end() && found->second) || onPanel_.contains(id);
 }
 
 PointerLook PointerButtons::look() const {

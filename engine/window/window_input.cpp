@@ -16,7 +16,7 @@ namespace {
 constexpr std::array<std::pair<SDL_GameControllerButton, const char*>, 8> kGamepadKeys{{
     {SDL_CONTROLLER_BUTTON_A, "Space"},
     {SDL_CONTROLLER_BUTTON_B, "Escape"},
-    {SDL_CONTROLLER_BUTTON_START, "Escape"},
+    {SDL_CONTROLLER_BUTTON_START, "P"},  // pause and resume, like the keyboard's P
     {SDL_CONTROLLER_BUTTON_X, "Enter"},
     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Left"},
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Right"},
@@ -107,7 +107,7 @@ void WindowInput::finger(const SDL_TouchFingerEvent& event, const UiScale& scale
     stick_.fingerUp(id);
     buttons_.up(runtime_.scene(), id, point);
     input_.releasePointer(window);
-  } else if (!stick_.fingerMoved(id, point) && !buttons_.holdsButton(id)) {
+  } else if (!stick_.fingerMoved(id, point) && !buttons_.holdsPress(id)) {
     const glm::vec2 moved = glm::vec2(event.dx, event.dy) * glm::vec2(windowSize);
     input_.addToAxis("Mouse X", moved.x * kAxisPerPixel);
     input_.addToAxis("Mouse Y", -moved.y * kAxisPerPixel);

@@ -1,12 +1,13 @@
 #pragma once
 // Turns the window's events into the game's input (engine::Input) and UI presses:
-//   keyboard   keys by name: arrows or W/A/S/D steer, Space attacks, Escape is the back key
+//   keyboard   keys by name: arrows or W/A/S/D steer, Space attacks and P pauses (the HUD's
+//              key shortcuts), Escape is the back key
 //   mouse      clicks press buttons; a drag (not started on a button) turns the camera
 //              through "Mouse X" / "Mouse Y"; the wheel is "Mouse ScrollWheel"
 //   touch      a finger in the lower left holds the on-screen stick; taps press buttons;
 //              other drags turn the camera
-//   gamepad    left stick steers, right stick turns the camera, A attacks (Space), B and
-//              Start are the back key (Escape), the d-pad is the arrows
+//   gamepad    left stick steers, right stick turns the camera, A attacks (Space), Start
+//              pauses and resumes (P), B is the back key (Escape), the d-pad is the arrows
 // Events are fed between frames, as engine::Input expects.
 
 #include "engine/render/ui_scale.h"

@@ -20,7 +20,6 @@
 #include "game/services/orvel_ad_handler.h"
 #include "game/state/game_constants.h"
 #include "game/state/progress.h"
-#include "game/state/store_links.h"
 
 // The level start resets the level counters, and the level loader then sets the level up on
 // top of them (it adds two cars in City level 4). Both run in onStart in the scene's first
@@ -112,8 +111,6 @@ const char* const kNoRewardMessage = "No Reward At the Moment";
 // --- level start -------------------------------------------------------------------------
 
 void GamePlayManager::onCreate() {
-  // The rate panel opens this game's store page; its address comes from the settings.
-  game::ensureStoreLinks(runtime());
   engine::SceneObject* music = scene().findWithTag("Music");
   if (music == nullptr) engine::throwFault("no active object is tagged \"Music\"");
   auto* source = music->getComponent<engine::AudioSource>();
@@ -144,7 +141,10 @@ void GamePlayManager::resetLevelState() {
 
 // --- every frame: the sky, the fail flag, the completion rule -----------------------------
 
-void GamePlayManager::onFrame() {
+// Late in the frame, once the physics reports, every component's frame (the timer's
+// countdown among them) and the delayed calls have run: a fail flag and a last target that
+// come in the same frame are seen together, and the fail test coming first makes it a fail.
+void GamePlayManager::onAfterAnimation() {
   rotateSky();
   decideLevelEnd();
 }

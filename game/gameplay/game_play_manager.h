@@ -81,7 +81,8 @@ class GamePlayManager : public engine::Component {
 
   void onCreate() override;
   void onStart() override;
-  void onFrame() override;
+  /// The sky, the fail flag and the completion rule, after every component's frame.
+  void onAfterAnimation() override;
 
   // --- the end of a level ---
   void GameOver();

@@ -5,6 +5,7 @@
 #include "engine/motion/path_follower.h"
 #include "engine/physics/collider.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace game {
@@ -58,12 +59,17 @@ void Traffic::onTriggerLeft(engine::Collider& other) {
 }
 
 void Traffic::enteredBy(engine::SceneObject& other) {
+  if (other.compareTag(kVehicleTag)) vehiclesInZone_.emplace_back(&other);
   if (!object().compareTag(kVehicleTag)) return;
   if (other.compareTag(kDinosaurTag)) halt(other);
   if (isHaltedVehicle(other)) halt(other);
 }
 
 void Traffic::leftBy(engine::SceneObject& other) {
+  auto entry = std::find_if(vehiclesInZone_.begin(), vehiclesInZone_.end(),
+                            [&](const engine::ObjectHandle& h) { return h.get() == &other; });
+  if (entry != vehiclesInZone_.end()) vehiclesInZone_.erase(entry);
+  std::erase_if(vehiclesInZone_, [](const engine::ObjectHandle& h) { return h.get() == nullptr; });
   if (other.compareTag(kDinosaurTag)) {
     otherObj.reset(&other);
     callLater("resumeMove", kDriveOnAfterDinosaurSeconds);
@@ -78,7 +84,16 @@ void Traffic::resumeMove() {
   if (!object().compareTag(kVehicleTag)) return;
   engine::SceneObject* obstacle = otherObj.get();
   bool gone = obstacle == nullptr || obstacle->isRemoved() || isWreckedVehicle(*obstacle);
-  if (gone || obstacle->compareTag(kDinosaurTag) || isDrivingVehicle(*obstacle)) driveOn();
+  if (gone || obstacle->compareTag(kDinosaurTag) || isDrivingVehicle(*obstacle)) {
+    driveOn();
+  } else if (isHaltedVehicle(*obstacle) && !inZone(*obstacle)) {
+    driveOn();  // halted again after it left: no further exit will come
+  }
+}
+
+bool Traffic::inZone(const engine::SceneObject& vehicle) const {
+  return std::any_of(vehiclesInZone_.begin(), vehiclesInZone_.end(),
+                     [&](const engine::ObjectHandle& h) { return h.get() == &vehicle; });
 }
 
 void Traffic::halt(engine::SceneObject& obstacle) {

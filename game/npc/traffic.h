@@ -5,7 +5,11 @@
 // the volume. Halted vehicles therefore queue, and the queue dissolves from the front.
 //
 // A pending drive-on looks only at what the last obstacle is when it lands, not at whether
-// it is still there; every exit schedules its own, and none is cancelled.
+// it is still there; every exit schedules its own, and none is cancelled. One exception keeps
+// a queue from locking: a vehicle in front that drove off out of the zone and was halted
+// again before the drive-on came (by the dinosaur, or by a queue further on) will send no
+// further exit, so the drive-on goes ahead when that vehicle is no longer in the zone. The
+// vehicle then runs up behind it and halts there again, as any vehicle behind a halted one.
 //
 // A vehicle in front that is wrecked (it has lost its Traffic) or removed counts as gone: it
 // never drives off, so the queue behind it would otherwise stand for good. The wreck leaving
@@ -17,6 +21,8 @@
 // whose other collider is a trigger volume are not for Traffic.
 
 #include "engine/core/component.h"
+
+#include <vector>
 
 namespace game {
 
@@ -39,9 +45,13 @@ class Traffic : public engine::Component {
   void leftBy(engine::SceneObject& other);
 
  private:
+  bool inZone(const engine::SceneObject& vehicle) const;
   void halt(engine::SceneObject& obstacle);
   void driveOn();
   void setWheelsTurning(bool turning);
+
+  /// Vehicles whose body is in the halt zone now, once per overlapping collider.
+  std::vector<engine::ObjectHandle> vehiclesInZone_;
 };
 
 /// True when `object` is a vehicle whose Traffic has it halted; false for a wreck (no Traffic).

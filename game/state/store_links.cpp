@@ -17,9 +17,4 @@ void loadStoreLinks(const engine::Settings& settings) {
   if (!prefix) GameConstants::rateUsLink.clear();  // the package name alone is no address
 }
 
-void ensureStoreLinks(engine::Runtime& runtime) {
-  if (!GameConstants::rateUsLink.empty() || !GameConstants::moreAppsLink.empty()) return;
-  loadStoreLinks(runtime.service<engine::Settings>());
-}
-
 }  // namespace game

@@ -65,6 +65,11 @@ TEST(CommandLine, HelpListsEveryOption) {
        {"--headless", "--scene", "--script", "--data-dir", "--seed", "--frames", "--set", "--help"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
+  // A script plays in the window unless --headless is given.
+  const std::size_t script = help.find("  --script");
+  const std::string scriptLine = help.substr(script, help.find('\n', script) - script);
+  EXPECT_EQ(scriptLine.find("FILE headless"), std::string::npos) << scriptLine;
+  EXPECT_NE(scriptLine.find("headless with --headless"), std::string::npos) << scriptLine;
 }
 
 }  // namespace

@@ -27,15 +27,15 @@ class DinorampageBinary : public testing::Test {
 
   static std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
-  GameRun launch(const std::string& arguments) {
+  GameRun launch(const std::string& arguments, bool logIntoOutput = false) {
     auto out = folder.path() / "out.txt", err = folder.path() / "err.txt";
-    std::string command =
-        quoted(DINORAMPAGE_BINARY) + " " + arguments + " >" + quoted(out.string()) + " 2>" + quoted(err.string());
+    std::string command = quoted(DINORAMPAGE_BINARY) + " " + arguments + " >" + quoted(out.string()) + " 2>" +
+                          (logIntoOutput ? "&1" : quoted(err.string()));
     int status = std::system(command.c_str());
     GameRun result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.out = read(out);
-    result.err = read(err);
+    result.err = logIntoOutput ? "" : read(err);
     return result;
   }
 
@@ -73,6 +73,26 @@ print DemoSpinner.turnedDegrees
   EXPECT_THAT(bad.err, HasSubstr("bad.script:2: no object named \"Start\" in scene \"Demo\""));
 }
 
+// The first example of docs/automation.md is what a newcomer copies: it must run as it stands.
+TEST_F(DinorampageBinary, TheScriptLanguagesFirstExampleRunsOnTheRealGame) {
+  std::ifstream doc(std::filesystem::path(RAMPAGE_SOURCE_DIR) / "docs" / "automation.md");
+  std::string line, example;
+  bool inScriptSection = false;
+  while (std::getline(doc, line)) {
+    if (line.starts_with("A script is a text file")) inScriptSection = true;
+    if (!inScriptSection) continue;
+    if (line.starts_with("    ")) {
+      example += line.substr(4) + "\n";
+    } else if (!example.empty()) {
+      break;
+    }
+  }
+  ASSERT_THAT(example, HasSubstr("load GamePlay"));
+  GameRun run = runScript("example.script", example);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("state.enemyTraffic = "));
+}
+
 TEST_F(DinorampageBinary, BadCommandLinesExitTwoWithTheUsage) {
   for (const char* arguments : {"--frames -1", "--seed x", "--bogus", "--scene"}) {
     GameRun result = launch(arguments);
@@ -102,13 +122,19 @@ TEST_F(DinorampageBinary, TheDemoPlaysUntilItsCountdownQuits) {
   EXPECT_THAT(demo.err, HasSubstr("time is up"));
   EXPECT_THAT(demo.err, HasSubstr("the game quit"));
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" / "game.log"));
+
+  GameRun oneFrame = launch("--headless --scene Demo --frames 1");
+  EXPECT_THAT(oneFrame.err, HasSubstr("stopped after 1 frame ("));
 }
 
 TEST_F(DinorampageBinary, TheBotPlaysTheFirstCityLevelHeadlessAndItUnlocksTheNext) {
   std::string dataDir = quoted((folder.path() / "data").string());
-  GameRun bot = launch("--headless --autoplay --scene GamePlay --data-dir " + dataDir);
-  EXPECT_EQ(bot.exitCode, 0) << bot.out << bot.err;
-  EXPECT_THAT(bot.out, HasSubstr("City level 1 complete"));
+  // The bot's lines and the log into one file, as a pipe to tee or a CI log sees them.
+  GameRun bot = launch("--headless --autoplay --scene GamePlay --data-dir " + dataDir, true);
+  EXPECT_EQ(bot.exitCode, 0) << bot.out;
+  const std::size_t complete = bot.out.find("City level 1 complete"), stopped = bot.out.find("stopped after");
+  ASSERT_NE(complete, std::string::npos) << bot.out;
+  EXPECT_LT(complete, stopped) << "each line is out when written, not held back until the run ends";
   GameRun saved = runScript("check.script", "expect store.cityUnlockedLevels == 2\n", "--data-dir " + dataDir);
   EXPECT_EQ(saved.exitCode, 0) << saved.err;
 }

@@ -1,6 +1,8 @@
 #include "tests/app/script_fixture.h"
 
 #include "engine/app_services/settings.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/input/input.h"
 #include "engine/store/progress_store.h"
 
@@ -192,6 +194,18 @@ TEST_F(ScriptTest, TheLanguageTakesNewCommandsAndQueries) {
   language.queries.add({"honks", app::ScriptQuery::Form::Word, "honks",
                         [&](app::ScriptContext&, std::string_view) { return app::Json(honks); }});
   auto outcome = run("honk 2\nhonk 3\nexpect honks == 5\n");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+}
+
+TEST_F(ScriptTest, SoundQueriesSayHowLoudEachClipWasHeard) {
+  object("Camera").addComponent<engine::AudioListener>();
+  engine::playClipAtPoint("near", {0, 0, 2});
+  engine::playClipAtPoint("far", {0, 0, 500});
+  frames(1);
+  auto outcome = run(R"(expect sound.near == 1
+expect sound.far == 0
+expect sound.never == absent
+)");
   EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
 }
 

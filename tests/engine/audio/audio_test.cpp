@@ -15,7 +15,7 @@ using engine::AudioSource;
 class RecordingOutput : public engine::AudioOutput {
  public:
   explicit RecordingOutput(std::vector<std::string>& calls) : calls_(calls) {}
-  void start(const engine::VoiceStart& v) override { calls_.push_back("start " + v.clip); }
+  void start(const engine::VoiceStart& v) override { calls_.push_back(fmt::format("start {} {}", v.clip, v.volume)); }
   void stop(engine::VoiceId) override { calls_.push_back("stop"); }
   void setVolume(engine::VoiceId, float volume) override { calls_.push_back(fmt::format("volume {}", volume)); }
   void setPaused(bool paused) override { calls_.push_back(paused ? "pause" : "resume"); }
@@ -103,17 +103,18 @@ TEST_F(AudioTest, ListenerAndGlobalPauseSilenceTheScene) {
   mixer.setPaused(false);
   seconds(0.6);
   EXPECT_FALSE(roar.isPlaying());
-  EXPECT_EQ(calls, (std::vector<std::string>{"gain 0", "start roar", "gain 1", "pause", "resume", "stop"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"gain 0", "gain 1", "pause", "start roar 1", "resume", "stop"}));
 }
 
 TEST_F(AudioTest, VolumeWrittenOnAPlayingSourceReachesTheOutput) {
   useRecordingOutput();
   AudioSource& music = source("music", true);
   music.play();
+  frames(1);
   music.volume = 0.15f;
   frames(1);
   music.setVolume(0.5f);
-  EXPECT_EQ(calls, (std::vector<std::string>{"start music", "volume 0.15", "volume 0.5"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"start music 1", "volume 0.15", "volume 0.5"}));
 }
 
 TEST_F(AudioTest, ClipAtAPointIsRecordedAndPlaysOut) {
@@ -130,6 +131,72 @@ TEST_F(AudioTest, ClipAtAPointIsRecordedAndPlaysOut) {
 TEST_F(AudioTest, ASecondListenerIsReported) {
   object("Other").addComponent<engine::AudioListener>();
   EXPECT_TRUE(log.contains("two audio listeners", engine::LogLevel::Warning));
+}
+
+TEST(SoundFalloff, FadesFromFullWithinReachToSilenceAtTheFarEdge) {
+  using engine::Rolloff;
+  struct Case {
+    engine::SoundSpace space;
+    float distance;
+    float gain;
+  };
+  const Case cases[] = {
+      {{false, 5, 100, Rolloff::Inverse}, 5000, 1.0f},  // flat: the same everywhere
+      {{true, 5, 100, Rolloff::Inverse}, 2, 1.0f},
+      {{true, 5, 100, Rolloff::Inverse}, 5, 1.0f},
+      {{true, 5, 100, Rolloff::Inverse}, 10, (0.5f - 0.05f) / 0.95f},
+      {{true, 5, 100, Rolloff::Inverse}, 100, 0.0f},
+      {{true, 5, 100, Rolloff::Inverse}, 200, 0.0f},
+      {{true, 10, 110, Rolloff::Linear}, 60, 0.5f},
+      {{true, 10, 110, Rolloff::Linear}, 110, 0.0f},
+      {{true, 20, 10, Rolloff::Linear}, 15, 0.0f},  // a far edge inside the near one: nothing past it
+      {{true, 0, 10, Rolloff::Inverse}, 0, 1.0f},   // no near edge: full at the source itself
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(engine::falloffGain(c.space, c.distance), c.gain, 1e-5f)
+        << (c.space.spatial ? "spatial" : "flat") << " " << c.space.minDistance << ".." << c.space.maxDistance << " at "
+        << c.distance;
+  }
+}
+
+TEST_F(AudioTest, RolloffIsWrittenByNameAndAnUnknownOneIsAContentFault) {
+  AudioSource& roar = source("roar");
+  const engine::FieldDescription* rolloff = roar.description().field("rolloff");
+  ASSERT_NE(rolloff, nullptr);
+  EXPECT_EQ(rolloff->read(roar), "inverse");
+  rolloff->write(roar, "linear", nullptr);
+  EXPECT_EQ(roar.rolloff, engine::Rolloff::Linear);
+  EXPECT_THROW(rolloff->write(roar, "loud", nullptr), engine::ContentFault);
+}
+
+TEST_F(AudioTest, TheRecordSaysHowLoudEachSoundReachedTheListener) {
+  useRecordingOutput();
+  AudioSource& roar = source("roar", true);
+  roar.spatial = true;
+  roar.minDistance = 5;
+  roar.maxDistance = 100;
+  roar.object().transform().setPosition({0, 0, 200});
+  roar.play();
+  frames(2);
+  EXPECT_FALSE(mixer.plays().back().audible);
+  EXPECT_EQ(mixer.heardVolume(1), 0.0f);
+  EXPECT_EQ(calls.front(), "start roar 0") << "started where it stands, not at full volume";
+
+  roar.object().transform().setPosition({0, 0, 10});  // walks into reach while it plays
+  frames(1);
+  roar.object().transform().setPosition({0, 0, 50});
+  frames(1);
+  const engine::PlayRecord& heard = mixer.plays().back();
+  EXPECT_TRUE(heard.spatial);
+  EXPECT_TRUE(heard.audible);
+  EXPECT_NEAR(heard.heard, engine::falloffGain(roar.soundSpace(), 10), 1e-5f) << "the loudest it got";
+  EXPECT_NEAR(mixer.heardVolume(1), engine::falloffGain(roar.soundSpace(), 50), 1e-5f);
+  EXPECT_FLOAT_EQ(mixer.loudestHeard("roar"), heard.heard);
+
+  engine::playClipAtPoint("boom", {0, 0, 300});
+  frames(1);
+  EXPECT_TRUE(mixer.plays().back().spatial);
+  EXPECT_FALSE(mixer.plays().back().audible) << "a sound at a far point is out of reach";
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(SynthSounds, EachKindOfClipIsAudibleInRangeAndSensiblyLong) {
       {"carHorn", 0.2f, 1.0f},   {"stagDeath", 0.3f, 1.5f},    {"something else", 0.05f, 0.5f},
   };
   for (const Case& c : cases) {
-    const std::vector<float> samples = engine::render::synthesizeClip(c.clip, kRate);
+    const std::vector<float> samples = engine::synthesizeClip(c.clip, kRate);
     const float seconds = static_cast<float>(samples.size()) / kRate;
     EXPECT_GE(seconds, c.shortest) << c.clip;
     EXPECT_LE(seconds, c.longest) << c.clip;
@@ -34,7 +34,7 @@ TEST(SynthSounds, EachKindOfClipIsAudibleInRangeAndSensiblyLong) {
 }
 
 TEST(SynthSounds, MusicLoopsWithoutAClick) {
-  const std::vector<float> music = engine::render::synthesizeClip("bgMusic", kRate);
+  const std::vector<float> music = engine::synthesizeClip("bgMusic", kRate);
   ASSERT_GE(music.size(), static_cast<std::size_t>(8 * kRate - 1));
   // The loop's end leads back into its start: no jump bigger than the music's own steps.
   float largestStep = 0.0f;

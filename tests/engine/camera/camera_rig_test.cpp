@@ -53,6 +53,25 @@ TEST_F(CameraRigTest, TakesUpANewTargetAtOnceThenFollowsItSmoothly) {
   EXPECT_EQ(rigPosition(), held);
 }
 
+TEST_F(CameraRigTest, TakesUpANewTargetFromBehindLookingWhereItFaces) {
+  for (float facing : {0.0f, 90.0f, -135.0f, 180.0f}) {
+    SCOPED_TRACE(facing);
+    engine::SceneObject& next = object("Next");
+    next.transform().setRotation(engine::eulerDegreesToQuat({0, facing, 0}));
+    rig.setTarget(&next);
+    frames(1);
+    const glm::vec3 look = rig.object().transform().forward();
+    const glm::vec3 ahead = next.transform().forward();
+    EXPECT_NEAR(glm::dot(glm::normalize(glm::vec2(look.x, look.z)), glm::vec2(ahead.x, ahead.z)), 1.0f, 1e-5f);
+    expectLooksAtFocus();
+  }
+  rig.startBehindTarget = false;
+  rig.yaw = 10.0f;
+  rig.setTarget(&dinosaur);
+  frames(1);
+  EXPECT_FLOAT_EQ(rig.yaw, 10.0f);
+}
+
 TEST_F(CameraRigTest, PointerTurnsAndTiltsAndTheWheelZoomsWithinLimits) {
   rig.setTarget(&dinosaur);
   rig.turnSpeed = 3.0f;

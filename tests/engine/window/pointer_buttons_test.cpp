@@ -6,6 +6,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/press_blocker.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/window/touch_stick.h"
 #include "tests/support/test_game.h"
@@ -89,6 +90,18 @@ TEST_F(PointerButtonsTest, ButtonsThatCannotBePressedTakeNothing) {
     EXPECT_FALSE(pointer.down(scene(), 1, onButton)) << unpressable.what;
     pointer.up(scene(), 1, onButton);
   }
+  EXPECT_EQ(counter->presses, 0);
+}
+
+TEST_F(PointerButtonsTest, APressOnAModalPanelsBackdropIsThePanelsUntilLetGo) {
+  auto& panels = object("Panels");
+  panels.addComponent<engine::Canvas>().sortOrder = 10;
+  object("FailPanel", &panels).addComponent<engine::PressBlocker>();
+  EXPECT_TRUE(pointer.down(scene(), 1, onButton)) << "neither the button below nor the camera takes it";
+  EXPECT_TRUE(pointer.holdsPress(1));
+  EXPECT_EQ(pointer.look().held, nullptr);
+  EXPECT_FALSE(pointer.up(scene(), 1, onButton));
+  EXPECT_FALSE(pointer.holdsPress(1));
   EXPECT_EQ(counter->presses, 0);
 }
 

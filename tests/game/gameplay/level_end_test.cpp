@@ -5,8 +5,13 @@
 
 #include "engine/app_services/app_services.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/core/clock.h"
+#include "engine/motion/path_follower.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_body.h"
 #include "game/gameplay/completion_rules.h"
 #include "game/state/game_constants.h"
+#include "game/world/destination_point.h"
 
 #include <gmock/gmock.h>
 
@@ -66,9 +71,9 @@ TEST(CompletionRules, EachRuleHoldsAtItsTargetsAndNotBelowOrPastAnExactOne) {
 
 class LevelEnd : public GameplayTest {
  protected:
-  void startPlaying(int mode, int level, int savedUnlock = 1) {
+  void startPlaying(int mode, int level, int savedUnlock = 1, int character = 1) {
     store().setInt(mode == 1 ? "cityUnlockedLevels" : "jungleUnlockedLevels", savedUnlock);
-    startLevel(mode, level);
+    startLevel(mode, level, character);
     closeDialog();
     frames(1);
     log.clear();
@@ -148,6 +153,42 @@ TEST_F(LevelEnd, AFailInTheSameFrameAsTheLastTargetWins) {
   EXPECT_EQ(runtime().clock().timeScale(), 1.0f);  // the world keeps moving under the panel
   EXPECT_TRUE(timer().stop);
   EXPECT_FALSE(at("/miniMapCanvas").activeSelf());
+}
+
+// The same on the real path: the attack volume reaches the last car in the physics step of
+// the frame in which the timer gets down to its last second.
+TEST_F(LevelEnd, TheTimeRunningOutInTheFrameTheLastCarFallsFailsTheLevel) {
+  startPlaying(1, 2, 1, 2);          // dinosaur 2 strikes as soon as attack is pressed
+  GameConstants::enemyBuilding = 1;  // the level's building fell earlier
+  at("/Dinosaurs/dinosaur2").addComponent<engine::PhysicsBody>().isKinematic = true;
+  engine::SceneObject& hitBox = at("/Dinosaurs/dinosaur2/Model/HitBox");
+  auto& reach = hitBox.addComponent<engine::BoxCollider>();
+  reach.isTrigger = true;
+  reach.size = {3.0f, 3.0f, 3.0f};
+  auto& car = object("Car", nullptr, false);
+  car.setTag("traffic");
+  car.transform().setPosition(hitBox.transform().position());
+  car.addComponent<engine::PhysicsBody>().isKinematic = true;
+  car.addComponent<engine::BoxCollider>().size = {1.5f, 1.5f, 1.5f};
+  car.addComponent<engine::PathFollower>().startOnStart = false;
+  auto& point = car.addComponent<game::DestinationPoint>();
+  point.cars = true;
+  point.gpm.reset(&manager());
+  point.explosion.reset(&object("Fire", &car, false));
+  car.setActive(true);
+  frames(2);
+  ASSERT_EQ(GameConstants::enemyTraffic, 0);
+
+  timer().timeLeft = 1.0f + engine::Clock::kFixedStep / 2.0f;
+  manager().attack();
+  runtime().step(engine::Clock::kFixedStep);  // one frame, one physics step
+  ASSERT_EQ(GameConstants::enemyTraffic, 1) << "the car counted in this frame's physics step";
+  ASSERT_TRUE(GameConstants::isLevelFail) << "the timer's last second in the same frame";
+  EXPECT_TRUE(failPanel());
+  EXPECT_EQ(pending("LevelComplete"), 0u);
+  seconds(4.0);
+  EXPECT_FALSE(completePanel());
+  EXPECT_EQ(GameConstants::activeLevel, 2);
 }
 
 TEST_F(LevelEnd, ADirectGameOverDuringTheDelayWinsAndNothingIsUnlocked) {

@@ -55,7 +55,7 @@ TEST_F(LevelTimer, ShowsMinutesAndSecondsRoundedAndNeverSixtySeconds) {
   EXPECT_EQ(textAt("/HUD/Timer"), "0:00");
 }
 
-TEST_F(LevelTimer, CityLevel1StartsAt130AndFailsWithOneSecondLeftOnTheNextFrame) {
+TEST_F(LevelTimer, CityLevel1StartsAt130AndFailsWithOneSecondLeft) {
   startLevel(1, 1);
   closeDialog();
   frames(1);
@@ -66,12 +66,10 @@ TEST_F(LevelTimer, CityLevel1StartsAt130AndFailsWithOneSecondLeftOnTheNextFrame)
     before = timer().timeLeft;
     frames(1);
   }
-  // Raised in the first step at or below one second, not at zero.
+  // Raised in the first step at or below one second, not at zero, and turned into the fail
+  // panel in the same frame.
   EXPECT_GT(before, 1.0f);
   EXPECT_LE(timer().timeLeft, 1.0f);
-  EXPECT_FALSE(at("/Panels/levelFailPanel").activeSelf());
-
-  frames(1);
   EXPECT_TRUE(at("/Panels/levelFailPanel").activeSelf());
   EXPECT_TRUE(timer().stop);
   std::string frozen = textAt("/HUD/Timer");

@@ -9,6 +9,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
 namespace gameplay_tests {
 namespace {
 
@@ -161,6 +165,28 @@ TEST_F(ContentScene, TheFailPanelOffersTheSkipThroughTheConfirmPanel) {
   EXPECT_TRUE(isOn("/Panels/levelFailPanel"));
   EXPECT_EQ(textAt("/Panels/levelFailPanel/rewardText"), "No Reward At the Moment");
   EXPECT_EQ(errors(), 0u);
+}
+
+// A comment line that stops mid-sentence, followed by one that starts a sentence afresh, is
+// an edit left half done.
+TEST(ContentComments, NoSentenceIsCutOffAndStartedAgain) {
+  const char* const openers[] = {"The ", "A ", "An ", "It ", "This ", "Each "};
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(RAMPAGE_CONTENT_DIR)) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    std::string line, previous;
+    for (int number = 1; std::getline(in, line); ++number) {
+      const std::size_t start = line.find_first_not_of(' ');
+      const bool comment = start != std::string::npos && line.compare(start, 3, "// ") == 0;
+      const std::string text = comment ? line.substr(start + 3) : "";
+      const bool cutOff = !previous.empty() && std::isalpha(static_cast<unsigned char>(previous.back()));
+      for (const char* opener : openers) {
+        EXPECT_FALSE(cutOff && text.starts_with(opener))
+            << entry.path().filename().string() << ":" << number - 1 << " stops mid-sentence: " << previous;
+      }
+      previous = text;
+    }
+  }
 }
 
 }  // namespace

@@ -117,7 +117,8 @@ TEST_F(CityLevelPicture, TheCounterAndTheTimerAreDrawnOnTheHud) {
   gpm().mainCanvas->setActive(false);
   PixelImage withoutHud = draw();
   EXPECT_LT(countPixels(withoutHud, kBuildingCounter, whiteText), 5);
-  EXPECT_LT(countPixels(withoutHud, kTimer, whiteText), 5);
+  // The level's target building stands behind the countdown, its windows light too.
+  EXPECT_GT(differingPixels(game, withoutHud, kTimer), 30);
 }
 
 TEST_F(CityLevelPicture, ThePausePanelShowsOverTheDimmedGame) {

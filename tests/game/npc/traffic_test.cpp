@@ -137,6 +137,36 @@ TEST_F(TrafficTest, ACarQueuedBehindAWreckDrivesOnOnceTheWreckIsGone) {
   EXPECT_FALSE(rear.isStopped);
 }
 
+// The car in front drives off out of the rear car's halt zone and is halted again (here by
+// the dinosaur, who has stepped into the road ahead of it) before the rear car's drive-on is
+// due. The rear car must not stand there for good: it drives on, runs up behind the front
+// car and halts there, and goes again once the front car has driven off for good.
+TEST_F(TrafficTest, ACarWhoseFrontCarHaltsAgainAfterLeavingItsZoneDoesNotWaitForGood) {
+  Traffic& front = car("front", 0.0f);
+  Traffic& rear = car("rear", -10.0f);
+  engine::SceneObject& dino = dinosaur(4.0f);
+  seconds(3.0);
+  ASSERT_TRUE(rear.isStopped);
+  dino.transform().setPosition({50.0f, 1.0f, 0.0f});
+  seconds(5.2);  // the front car drives off at 5 s
+  ASSERT_FALSE(front.isStopped);
+  dino.transform().setPosition({0.0f, 1.0f, z(front) + 6.0f});  // halts it again 1 s later
+  seconds(1.0);
+  ASSERT_TRUE(front.isStopped);
+  const float rearHaltedAt = z(rear);
+
+  seconds(2.5);  // the rear car's drive-on, 3 s after the front car left its zone
+  EXPECT_GT(z(rear), rearHaltedAt) << "it drove on towards the halted front car";
+  seconds(2.0);
+  EXPECT_TRUE(rear.isStopped) << "queued behind the front car again";
+  EXPECT_LT(z(rear) + 5.0f, z(front)) << "its zone reaches the front car, its body does not";
+
+  dino.transform().setPosition({50.0f, 1.0f, 0.0f});
+  seconds(5.3 + 3.3);
+  EXPECT_FALSE(front.isStopped);
+  EXPECT_FALSE(rear.isStopped) << "3 s after the front car drove off";
+}
+
 TEST_F(TrafficTest, TheDinosaurBackWithinFiveSecondsDoesNotHoldTheCar) {
   Traffic& t = car("car", 0.0f);
   engine::SceneObject& dino = dinosaur(100.0f);

@@ -6,7 +6,9 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/scene_files.h"
+#include "game/gameplay/game_play_manager.h"
 #include "game/gameplay/level_manager.h"
+#include "game/gameplay/level_setups.h"
 #include "game/state/game_constants.h"
 #include "game/world/camera_shake.h"
 #include "game/world/destination_point.h"
@@ -90,6 +92,57 @@ TEST_F(LevelContentTest, EachJungleLevelHoldsMoreAnimalsThanItCounts) {
     EXPECT_GT(animalsCounted(level), needed[level - 1]);
     EXPECT_EQ(vehicles(game::VehicleKind::Car), 0) << "the City's traffic is off";
     EXPECT_EQ(errors(), 0u) << log.joined();
+  }
+}
+
+// The first thing the level asks for, in the order its content lists it: the loader's level
+// objects in the City, the level root's animals in the Jungle.
+engine::SceneObject* firstTarget(LevelManager& lm, int mode, int level) {
+  if (mode == 1) {
+    for (auto field : game::citySetupFor(level)->levelObjects) {
+      engine::SceneObject& object = *(lm.*field);
+      auto* building = object.getComponent<game::CameraShake>();
+      const bool flags[] = {false,
+                            building && building->level1Check,
+                            building && building->level2Check,
+                            building && building->level3Check,
+                            building && building->level4Check,
+                            building && building->level5Check,
+                            building && building->level6Check,
+                            building && building->level7Check};
+      if (flags[level] || (!building && object.getComponent<game::DestinationPoint>())) return &object;
+    }
+    return nullptr;
+  }
+  engine::SceneObject* found = nullptr;
+  const int rootIndex = game::jungleSetupFor(level)->levelRoot;
+  lm.scene().forEachObject([&](engine::SceneObject& o) {
+    auto* animal = o.getComponent<game::DestinationPoint>();
+    if (found || !animal || !o.compareTag("animal") || !o.isDescendantOf(*lm.levels[rootIndex])) return;
+    if (animal->animalKinds() & game::jungleLevelCount(level)->kinds) found = &o;
+  });
+  return found;
+}
+
+float headingDegrees(glm::vec3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
+
+float degreesApart(float a, float b) { return std::abs(std::remainder(a - b, 360.0f)); }
+
+TEST_F(LevelContentTest, EachLevelStartsBehindTheDinosaurFacingItsFirstTarget) {
+  for (int mode : {1, 2}) {
+    for (int level = 1; level <= 7; ++level) {
+      SCOPED_TRACE(testing::Message() << (mode == 1 ? "City" : "Jungle") << " level " << level);
+      start(mode, level);
+      LevelManager& lm = *scene().findComponent<LevelManager>();
+      engine::SceneObject& dinosaur = *lm.gpm->dinosaur1;
+      engine::SceneObject* target = firstTarget(lm, mode, level);
+      ASSERT_NE(target, nullptr);
+      const float facing = headingDegrees(dinosaur.transform().forward());
+      const glm::vec3 toTarget = target->transform().position() - dinosaur.transform().position();
+      EXPECT_LT(degreesApart(facing, headingDegrees(toTarget)), 5.0f) << target->path();
+      EXPECT_LT(degreesApart(facing, headingDegrees(lm.gpm->mainCam->transform().forward())), 0.5f)
+          << "the camera looks where the dinosaur faces";
+    }
   }
 }
 
