@@ -4,6 +4,7 @@
 #include "engine/motion/screen_fade.h"
 #include "engine/render/ui_look.h"
 #include "engine/ui/button.h"
+#include "engine/ui/button_navigation.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -33,7 +34,7 @@ bool coversScreen(const ScreenRect& rect) {
 ButtonLook lookOf(const Button& button, const PointerLook& pointer) {
   if (!button.acceptsPress()) return ButtonLook::Disabled;
   if (pointer.held == &button) return ButtonLook::Pressed;
-  if (pointer.hovered == &button) return ButtonLook::Hovered;
+  if (pointer.hovered == &button || pointer.focused == &button) return ButtonLook::Hovered;
   return ButtonLook::Normal;
 }
 
@@ -68,7 +69,9 @@ class CanvasReader {
       sink = look == ButtonLook::Pressed ? UiLook::kPressedSink : 0.0f;
       rect.min.y += sink;
       rect.max.y += sink;
-      out_.push_back(boxItem(rect, UiLook::button(rect.size(), tint, look)));
+      UiBox box = UiLook::button(rect.size(), tint, look);
+      if (pointer_.focused == button && look != ButtonLook::Disabled) UiLook::markFocused(box);
+      out_.push_back(boxItem(rect, box));
     } else if (slider != nullptr) {
       readBar(rect, *slider, tint);
     } else if (image != nullptr) {
@@ -130,8 +133,9 @@ class CanvasReader {
 
 }  // namespace
 
-UiFrame readUi(const Scene& scene, const PointerLook& pointer, unsigned minimapTexture) {
+UiFrame readUi(const Scene& scene, const PointerLook& pointerLook, unsigned minimapTexture) {
   UiFrame frame;
+  PointerLook pointer = pointerLook;
   std::vector<const Canvas*> canvases;
   std::vector<const ScreenFade*> fades;
   scene.forEachObject([&](SceneObject& object) {
@@ -141,6 +145,9 @@ UiFrame readUi(const Scene& scene, const PointerLook& pointer, unsigned minimapT
     if (!object.activeInHierarchy()) return;
     if (const auto* canvas = object.getComponent<Canvas>(); canvas != nullptr && canvas->isShown()) {
       canvases.push_back(canvas);
+    }
+    if (const auto* nav = object.getComponent<ButtonNavigation>(); nav != nullptr && nav->isActiveAndEnabled()) {
+      pointer.focused = nav->focused.get();
     }
     if (const auto* fade = object.getComponent<ScreenFade>(); fade != nullptr && fade->isActiveAndEnabled()) {
       fades.push_back(fade);

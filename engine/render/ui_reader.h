@@ -21,6 +21,7 @@ namespace engine::render {
 struct PointerLook {
   const Button* hovered = nullptr;  ///< under a mouse pointer
   const Button* held = nullptr;     ///< pressed down and not yet let go
+  const Button* focused = nullptr;  ///< the keyboard's or gamepad's (ButtonNavigation)
 };
 
 /// The UI of one frame.

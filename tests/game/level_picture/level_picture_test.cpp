@@ -8,6 +8,7 @@
 #include "game/gameplay/dialog_script.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/state/game_constants.h"
+#include "tests/support/picture_checks.h"
 #include "tests/support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -18,43 +19,10 @@ namespace {
 
 using engine::render::PixelImage;
 
-// A part of the picture, in shares of its width and height from the top-left corner.
-struct Area {
-  glm::vec2 from, to;
-};
-
-int countPixels(const PixelImage& image, Area area, const std::function<bool(glm::ivec3)>& wanted) {
-  int n = 0;
-  for (int y = int(area.from.y * image.height); y < int(area.to.y * image.height); ++y) {
-    for (int x = int(area.from.x * image.width); x < int(area.to.x * image.width); ++x) {
-      glm::u8vec4 p = image.at(x, y);
-      n += wanted({p.r, p.g, p.b});
-    }
-  }
-  return n;
-}
-
-glm::vec3 average(const PixelImage& image, Area area) {
-  glm::dvec3 sum(0.0);
-  int n = 0;
-  countPixels(image, area, [&](glm::ivec3 p) {
-    sum += glm::dvec3(p);
-    ++n;
-    return true;
-  });
-  return glm::vec3(sum / double(std::max(n, 1)));
-}
-
-int differingPixels(const PixelImage& a, const PixelImage& b, Area area) {
-  int n = 0;
-  for (int y = int(area.from.y * a.height); y < int(area.to.y * a.height); ++y) {
-    for (int x = int(area.from.x * a.width); x < int(area.to.x * a.width); ++x) {
-      glm::ivec4 d = glm::abs(glm::ivec4(a.at(x, y)) - glm::ivec4(b.at(x, y)));
-      n += std::max({d.r, d.g, d.b}) > 40;
-    }
-  }
-  return n;
-}
+using testing_support::Area;
+using testing_support::average;
+using testing_support::countPixels;
+using testing_support::differingPixels;
 
 bool whiteText(glm::ivec3 p) { return p.r > 215 && p.g > 215 && p.b > 215; }
 bool buttonOrange(glm::ivec3 p) { return p.r > 190 && p.g > 90 && p.g < 190 && p.b < 90; }
