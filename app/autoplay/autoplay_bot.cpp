@@ -1,5 +1,7 @@
 #include "app/autoplay/autoplay_bot.h"
 
+#include "engine/ads/local_ad_service.h"
+
 #include "engine/camera/camera_rig.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
@@ -120,6 +122,13 @@ void AutoplayBot::reportCounts() {
 
 void AutoplayBot::beforeFrame() {
   if (finished()) return;
+  // A full-screen ad covers the game: the bot lets go of the stick and closes the ad with
+  // its close button once it shows (a rewarded ad counts down first), as a player would.
+  if (auto* ads = engine::localAdServiceOf(runtime_); ads != nullptr && ads->shown()) {
+    ads->pressCloseButton();
+    if (gpm_ && motor_) steer(glm::vec3(0.0f), 0.0f);
+    return;
+  }
   if (!gpm_ && !findPlayer()) {
     if (runtime_.clock().frameCount() > 30 && runtime_.scene().findComponent<GamePlayManager>(true) == nullptr) {
       finish(Outcome::NoLevel);

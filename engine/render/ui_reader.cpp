@@ -40,8 +40,8 @@ ButtonLook lookOf(const Button& button, const PointerLook& pointer) {
 
 class CanvasReader {
  public:
-  CanvasReader(const PointerLook& pointer, unsigned minimapTexture, std::vector<UiItem>& out)
-      : pointer_(pointer), minimapTexture_(minimapTexture), out_(out) {}
+  CanvasReader(const PointerLook& pointer, const MinimapPicture& minimap, std::vector<UiItem>& out)
+      : pointer_(pointer), minimap_(minimap), out_(out) {}
 
   void readTree(const SceneObject& object, const Canvas& canvas, float sink) {
     if (!object.activeInHierarchy()) return;
@@ -91,7 +91,7 @@ class CanvasReader {
 
   void readImage(const ScreenRect& rect, const Image& image) {
     if (isMinimapPicture(image.picture)) {
-      if (minimapTexture_ == 0) return;
+      if (minimap_.texture == 0) return;
       readMinimap(rect, image);
       return;
     }
@@ -100,15 +100,23 @@ class CanvasReader {
     out_.push_back(boxItem(rect, box));
   }
 
-  // The map is round with a light rim; the player, whom the minimap's eye hangs over, is the
-  // dot in the middle.
+  // The map is round with a light rim; the marks lie over it, those beyond its edge on the
+  // rim; the player, whom the minimap's eye hangs over, is the dot in the middle.
   void readMinimap(const ScreenRect& rect, const Image& image) {
     const float radius = std::min(rect.size().x, rect.size().y) * 0.5f;
     UiItem map = boxItem(rect, UiBox{image.color, radius, 4.0f, {1.0f, 1.0f, 1.0f, 0.85f}});
     map.kind = UiItem::Kind::Picture;
-    map.texture = minimapTexture_;
+    map.texture = minimap_.texture;
     out_.push_back(map);
     const glm::vec2 centre = (rect.min + rect.max) * 0.5f;
+    for (const MapMarkOnMap& mark : minimap_.marks) {
+      const float half = mark.size * 0.5f;
+      const float reach = std::max(radius - half - 3.0f, 0.0f);
+      glm::vec2 at = glm::vec2(mark.at.x, -mark.at.y) * radius;
+      if (glm::length(at) > reach) at = glm::normalize(at) * reach;
+      out_.push_back(boxItem({centre + at - half, centre + at + half},
+                             UiBox{mark.colour, half, 1.5f, {0.1f, 0.08f, 0.05f, 0.9f}}));
+    }
     const float dot = std::max(4.0f, radius * 0.07f);
     out_.push_back(boxItem({centre - dot, centre + dot}, UiBox{{0.9f, 0.15f, 0.1f, 1.0f}, dot, 2.0f, {1, 1, 1, 1}}));
   }
@@ -127,13 +135,13 @@ class CanvasReader {
   }
 
   const PointerLook& pointer_;
-  unsigned minimapTexture_;
+  const MinimapPicture& minimap_;
   std::vector<UiItem>& out_;
 };
 
 }  // namespace
 
-UiFrame readUi(const Scene& scene, const PointerLook& pointerLook, unsigned minimapTexture) {
+UiFrame readUi(const Scene& scene, const PointerLook& pointerLook, const MinimapPicture& minimap) {
   UiFrame frame;
   PointerLook pointer = pointerLook;
   std::vector<const Canvas*> canvases;
@@ -156,7 +164,7 @@ UiFrame readUi(const Scene& scene, const PointerLook& pointerLook, unsigned mini
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   std::vector<UiItem>& items = frame.items;
-  CanvasReader reader(pointer, minimapTexture, items);
+  CanvasReader reader(pointer, minimap, items);
   for (const Canvas* canvas : canvases) reader.readTree(canvas->object(), *canvas, 0.0f);
   const ScreenRect screen{{0.0f, 0.0f}, {Canvas::kReferenceWidth, Canvas::kReferenceHeight}};
   for (const ScreenFade* fade : fades) {
