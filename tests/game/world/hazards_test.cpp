@@ -63,7 +63,7 @@ class HazardsTest : public WorldTest {
   }
   int fails() {
     return static_cast<int>(std::count_if(log.lines().begin(), log.lines().end(), [](const engine::LogLine& line) {
-      return line.text.starts_with("Analytics.LogLevelFail");
+      return line.text.starts_with("analytics event: progression fail");
     }));
   }
 };
