@@ -73,9 +73,10 @@ void FinalLevels::setUp(const FinalLevelPlan& plan) {
   finishSetUp(manager, *dinosaurSetup, city, dinosaur, startingPoints, plan.startPoint, "FinalLevels.startingPoints");
 }
 
-// The completion rule of the level's row, on the gameplay manager's terms: tested after its
-// fail test, once, and completing through its "LevelComplete" 3 s later.
-void FinalLevels::onFrame() {
+// The completion rule of the level's row, on the gameplay manager's terms: late in the frame,
+// after its fail test (this component comes after it on /Managers), once, and completing
+// through its "LevelComplete" 3 s later.
+void FinalLevels::onAfterAnimation() {
   if (plan_ == nullptr || !gpm || gpm->oneTimeCheck || !objectiveMet(*plan_)) return;
   gpm->callLater("LevelComplete", kCompletionDelaySeconds);
   gpm->oneTimeCheck = true;

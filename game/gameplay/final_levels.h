@@ -36,7 +36,7 @@ class FinalLevels : public engine::Component {
   float closingSeconds = 12.0f;
 
   void onStart() override;
-  void onFrame() override;
+  void onAfterAnimation() override;
 
   /// Sets up the level in GameConstants when it is one of the last three, or shows the
   /// closing screen past them; anything else is the loader's.

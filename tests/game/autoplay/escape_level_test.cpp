@@ -37,7 +37,7 @@ TEST_P(EscapeLevel, TheBotWalksOutThroughTheMainGate) {
   ASSERT_TRUE(runtime().loadScene("GamePlay"));
 
   std::ostringstream out;
-  autoplay::Outcome outcome = autoplay::playLevel(runtime(), out, game::levelTimeLimit(1, 9), 1.0f / 30.0f);
+  autoplay::Outcome outcome = autoplay::playLevel(runtime(), out, game::levelTimeLimit(1, 9), 1.0f / 60.0f);
   SCOPED_TRACE(out.str());
   ASSERT_EQ(outcome, autoplay::Outcome::Completed);
   EXPECT_TRUE(log.contains("player triggered", engine::LogLevel::Info)) << "through the \"End\" trigger";

@@ -63,7 +63,7 @@ class HazardsTest : public WorldTest {
   }
   int fails() {
     return static_cast<int>(std::count_if(log.lines().begin(), log.lines().end(), [](const engine::LogLine& line) {
-      return line.text.starts_with("Analytics.LogLevelFail");
+      return line.text.starts_with("analytics event: progression fail");
     }));
   }
 };
@@ -131,7 +131,7 @@ TEST_F(HazardsTest, AFailFlagRaisedWhileTheWayOutCompletesWins) {
   walkIntoIt();
   seconds(1.5);
   GameConstants::isLevelFail = true;  // the countdown ran out on the way through the gate
-  gpm().onFrame();
+  gpm().onAfterAnimation();
   seconds(2.0);
   EXPECT_TRUE(failed());
   EXPECT_FALSE(completed());
@@ -175,7 +175,7 @@ TEST_F(HazardsTest, ABrokenChainFailsTheLevelOnceHoweverManyLinksBreak) {
     link->addImpulse({0.0f, 0.0f, 400.0f});
     for (int f = 0; f < 10; ++f) {
       frames(1);
-      gpm().onFrame();
+      gpm().onAfterAnimation();
     }
   }
   EXPECT_TRUE(GameConstants::isLevelFail);
