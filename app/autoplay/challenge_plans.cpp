@@ -189,7 +189,8 @@ Outcome playChallenge(engine::Runtime& runtime, std::ostream& out, double maxSec
     bot.beforeFrame();
     runtime.step(frameSeconds);
   }
-  if (!bot.finished()) out << fmt::format("autoplay: stopped after {:.1f} s, the challenge still running\n", maxSeconds);
+  if (!bot.finished())
+    out << fmt::format("autoplay: stopped after {:.1f} s, the challenge still running\n", maxSeconds);
   return bot.outcome();
 }
 

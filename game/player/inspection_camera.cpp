@@ -14,8 +14,11 @@ namespace {
 constexpr int kOnTop = 100;
 }  // namespace
 
+InspectionCamera::InspectionCamera(engine::Runtime& runtime) : runtime_(runtime) { runtime.service<engine::Input>(); }
+
 void InspectionCamera::frameStart() {
-  if (runtime_.service<engine::Input>().wasPressed(kInspectionKey)) toggle();
+  const auto* input = runtime_.tryService<engine::Input>();
+  if (input != nullptr && input->wasPressed(kInspectionKey)) toggle();
 }
 
 void InspectionCamera::toggle() {

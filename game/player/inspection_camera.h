@@ -14,7 +14,9 @@ inline constexpr const char* kInspectionKey = "F2";
 
 class InspectionCamera : public engine::Service {
  public:
-  explicit InspectionCamera(engine::Runtime& runtime) : runtime_(runtime) {}
+  /// Makes sure the input service exists first: services must not be created while the
+  /// runtime walks them at a frame's start.
+  explicit InspectionCamera(engine::Runtime& runtime);
 
   void frameStart() override;
   /// Puts the inspection camera up, or takes it away.
