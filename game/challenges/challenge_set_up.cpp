@@ -18,9 +18,17 @@ RAMPAGE_COMPONENT(ChallengeSetUp) {
 }
 
 void ChallengeSetUp::onStart() {
+  players_ = Choices{GameConstants::activeLevel, GameConstants::activeMode, GameConstants::activeCharacter};
   GameConstants::activeLevel = activeLevel;
   GameConstants::activeMode = activeMode;
   if (activeCharacter != 0) GameConstants::activeCharacter = activeCharacter;
+}
+
+void ChallengeSetUp::onRemoved() {
+  if (!players_) return;
+  GameConstants::activeLevel = players_->level;
+  GameConstants::activeMode = players_->mode;
+  GameConstants::activeCharacter = players_->character;
 }
 
 void ChallengeSetUp::chooseCharacter(int character) { GameConstants::activeCharacter = character; }

@@ -8,8 +8,12 @@
 // Challenges play in a mode of their own (3 by default), not City or Jungle: no campaign
 // completion rule applies, the objective text is the scene's own, the timer runs from the
 // scene's limit, and completing a challenge unlocks nothing in the campaign's saved progress.
+// When the challenge scene goes, the player's own choices come back, so the menus and the
+// campaign carry on from them as if the challenge had not been played.
 
 #include "engine/core/component.h"
+
+#include <optional>
 
 namespace game {
 
@@ -24,11 +28,18 @@ class ChallengeSetUp : public engine::Component {
   int activeCharacter = 0;
 
   void onStart() override;
+  void onRemoved() override;
 
   /// Writes the active character (a machine picker's buttons).
   void chooseCharacter(int character);
   /// Back to the extras screen, the list of challenges.
   void toExtras();
+
+ private:
+  struct Choices {
+    int level, mode, character;
+  };
+  std::optional<Choices> players_;  // what the player had chosen before the challenge
 };
 
 }  // namespace game
