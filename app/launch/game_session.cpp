@@ -3,11 +3,11 @@
 #include "app/autoplay/autoplay_bot.h"
 #include "app/autoplay/autoplay_commands.h"
 #include "app/autoplay/challenge_plans.h"
-#include "game/player/inspection_camera.h"
 #include "app/launch/content_directory.h"
 #include "app/launch/scratch_directory.h"
 #include "app/launch/window_build.h"
 #include "app/script/script_runner.h"
+#include "game/player/inspection_camera.h"
 
 #include "engine/analytics/analytics_queue.h"
 #include "engine/app_services/settings.h"
