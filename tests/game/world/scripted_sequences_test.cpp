@@ -13,6 +13,7 @@
 #include "game/world/garbage_truck.h"
 #include "game/world/jump_effect.h"
 #include "game/world/my_particle_system.h"
+#include "game/world/player_trigger.h"
 
 #include <gtest/gtest.h>
 
@@ -283,6 +284,41 @@ TEST_F(ScriptedSequencesTest, TheLandingEffectShowsOncePerArming) {
   EXPECT_FALSE(effect.Particles->activeSelf());
   effect.touched(ground);
   EXPECT_FALSE(effect.Particles->activeSelf()) << "one show per arming";
+}
+
+// --- the scene wiring that starts sequences ---
+
+TEST_F(ScriptedSequencesTest, APlayerTriggerSwitchesAndCallsOnceForTheDinosaurAlone) {
+  auto& zone = object("Zone");
+  auto& trigger = zone.addComponent<game::PlayerTrigger>();
+  auto& door = object("Door");
+  auto& light = object("Light", nullptr, false);
+  auto& feet = object("Feet");
+  feet.addComponent<game::jumpEffect>();
+  trigger.switchOff = {engine::ObjectHandle(&door)};
+  trigger.switchOn = {engine::ObjectHandle(&light)};
+  engine::OperationBinding broken;
+  broken.targetPath = "/Nowhere";
+  broken.component = "jumpEffect";
+  broken.operation = "jumpCheck";
+  engine::OperationBinding arm = broken;
+  arm.target.reset(&feet);
+  trigger.entered = {broken, arm};
+
+  trigger.touchedBy(attackVolume());
+  EXPECT_TRUE(door.activeSelf()) << "the attack volume is not the dinosaur";
+  trigger.touchedBy(dinosaurBody());
+  EXPECT_FALSE(door.activeSelf());
+  EXPECT_TRUE(light.activeSelf());
+  EXPECT_TRUE(feet.getComponent<game::jumpEffect>()->showParticles) << "a broken binding stops only itself";
+  EXPECT_GE(errors(), 1u);
+
+  door.setActive(true);
+  trigger.touchedBy(dinosaurBody());
+  EXPECT_TRUE(door.activeSelf()) << "once";
+  trigger.once = false;
+  trigger.touchedBy(dinosaurBody());
+  EXPECT_FALSE(door.activeSelf());
 }
 
 }  // namespace
