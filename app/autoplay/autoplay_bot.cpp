@@ -1,5 +1,6 @@
 #include "app/autoplay/autoplay_bot.h"
 
+#include "app/autoplay/challenge_plans.h"
 #include "engine/ads/local_ad_service.h"
 
 #include "engine/camera/camera_rig.h"
@@ -198,7 +199,7 @@ bool AutoplayBot::tryAttack(const LevelTargets& targets, const std::vector<Need>
     bool hit = std::any_of(std::begin(kAttackWindow), std::end(kAttackWindow),
                            [&](float into) { return overlaps(strike, t.bodyIn(windUp() + into)); });
     if (!hit) continue;
-    useful = useful || std::find(wanted.begin(), wanted.end(), &t) != wanted.end();
+    useful = useful || (t.kind != TargetKind::Exit && std::find(wanted.begin(), wanted.end(), &t) != wanted.end());
     if (t.countsNow()) counting[t.kind] += 1;
   }
   for (const Need& need : needs) {
@@ -234,6 +235,11 @@ std::optional<AutoplayBot::Approach> AutoplayBot::approach(const Target& target)
     }
     return best;
   };
+  if (target.kind == TargetKind::Exit) {  // walked into, not struck
+    auto spot = map_->nearestWalkable(target.body.center, 3.0f);
+    if (!spot) return std::nullopt;
+    return Approach{glm::length(flat(*spot - me)) / speed, *spot, now()};
+  }
   if (!target.moving()) {
     if (auto spot = footing(target.body, 1e9f)) return Approach{glm::length(flat(*spot - me)) / speed, *spot, now()};
     if (!target.onPath()) return std::nullopt;  // halted out of reach: wait for it along its way
@@ -381,6 +387,7 @@ void AutoplayBot::steer(glm::vec3 worldDirection, float strength) {
 }
 
 Outcome playLevel(engine::Runtime& runtime, std::ostream& out, double maxSeconds, float frameSeconds) {
+  if (isChallengeScene(runtime.scene())) return playChallenge(runtime, out, maxSeconds, frameSeconds);
   AutoplayBot bot(runtime, out);
   double until = runtime.clock().gameTime() + maxSeconds;
   // Frames too, so a game left paused (no game time passing) cannot hold the bot for ever.
