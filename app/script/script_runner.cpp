@@ -46,7 +46,8 @@ ScriptOutcome ScriptRunner::runFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return {kBadScript, fmt::format("{}: cannot read the script file", path.string())};
   if (auto size = std::filesystem::file_size(path, error); !error && size > engine::kMaxContentFileBytes) {
-    return {kBadScript, fmt::format("{}: the script is larger than {} bytes", path.string(), engine::kMaxContentFileBytes)};
+    return {kBadScript,
+            fmt::format("{}: the script is larger than {} bytes", path.string(), engine::kMaxContentFileBytes)};
   }
   std::ostringstream text;
   text << file.rdbuf();

@@ -45,7 +45,8 @@ void Runtime::setSceneSource(std::unique_ptr<SceneSource> source) { source_ = st
 
 std::unique_ptr<SceneBuild> Runtime::startBuild(std::string_view sceneName) {
   if (!source_ || !source_->has(sceneName)) {
-    logError("{}; staying in \"{}\"", source_ ? source_->whyNotFound(sceneName) : fmt::format("no scene named \"{}\"", sceneName),
+    logError("{}; staying in \"{}\"",
+             source_ ? source_->whyNotFound(sceneName) : fmt::format("no scene named \"{}\"", sceneName),
              scene_->name());
     return nullptr;
   }

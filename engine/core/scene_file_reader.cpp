@@ -368,7 +368,7 @@ class PlanReader {
   FaultList& faults_;
   std::vector<std::string> chain_;  // prefabs being placed, outermost first
   std::vector<std::size_t> instanceStarts_;  // where the objects of each of them begin
-  bool stopped_ = false;  // a size limit was passed: the file is refused, reading ends
+  bool stopped_ = false;                     // a size limit was passed: the file is refused, reading ends
 };
 
 }  // namespace

@@ -16,7 +16,8 @@ RAMPAGE_COMPONENT(Button) {
 
 bool Button::press() {
   if (!acceptsPress()) return false;
-  if (pressing_) throwFault("{} is pressed again by its own onClick (directly or through other buttons)", object().path());
+  if (pressing_)
+    throwFault("{} is pressed again by its own onClick (directly or through other buttons)", object().path());
   // A binding may change the list, remove this button or, between frames, replace the whole
   // scene: the bindings are copied, and the press ends once the button is freed.
   std::vector<OperationBinding> bindings = onClick;
