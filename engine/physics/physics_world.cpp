@@ -88,6 +88,7 @@ void PhysicsWorld::addBody(PhysicsBody& body) {
   if (body.physicsId_ == 0) body.physicsId_ = nextPhysicsId();
   auto record = std::make_unique<BodyRecord>(body, body.physicsId_);
   at->second = record.get();
+  ++state_->bodyChanges;
   body.record_ = record.get();
   state_->bodies.emplace(body.physicsId_, std::move(record));
   state_->structureDirty = true;

@@ -34,6 +34,7 @@ void writeBackPoses(WorldState& world) {
     transform.setRotation(pose.rotation);
     // What the scene holds now, rounding and all: the next sync compares against it.
     body->scenePose = {transform.position(), transform.rotation()};
+    body->scenePoseVersion = transform.worldVersion();
   }
 }
 

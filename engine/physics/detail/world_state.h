@@ -30,6 +30,8 @@ struct WorldState {
   std::map<std::uint64_t, std::unique_ptr<BodyRecord>> bodies;
   std::map<std::uint64_t, std::unique_ptr<JointRecord>> joints;
   std::unordered_map<const SceneObject*, BodyRecord*> bodyByObject;
+  // Counts changes to bodyByObject: a collider's body is looked up again after one.
+  std::uint64_t bodyChanges = 1;
   ContactTracker contacts;
   ReportQueue reports;
   bool structureDirty = true;
