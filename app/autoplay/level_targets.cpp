@@ -11,6 +11,7 @@
 #include "game/world/moving_target_kinds.h"
 
 #include <array>
+#include <cstdint>
 
 namespace autoplay {
 namespace {
@@ -54,10 +55,56 @@ bool flaggedForLevel(const game::CameraShake& b, int level) {
   return level >= 1 && level <= 7 && flags[level - 1];
 }
 
-const engine::BoxCollider* solidBox(const engine::SceneObject& object) {
-  for (const auto& component : object.components()) {
-    auto* box = dynamic_cast<const engine::BoxCollider*>(component.get());
-    if (box != nullptr && !box->isTrigger && box->isEnabled()) return box;
+/// An object that could be a target: it has a box and is a building or a mover. What it
+/// takes to be one now (active, a solid box, its tag, not sinking or done) is read each frame.
+struct Candidate {
+  engine::SceneObject* object;
+  std::vector<const engine::BoxCollider*> boxes;  // in the object's component order
+  game::CameraShake* building;
+  game::DestinationPoint* mover;
+  engine::PathFollower* follower;
+  game::Traffic* traffic;
+};
+
+/// The candidates of a scene in scene order, found again only when the scene's layout changed.
+class TargetCandidates : public engine::SceneSystem {
+ public:
+  explicit TargetCandidates(engine::Scene& scene) : scene_(scene) {}
+
+  const std::vector<Candidate>& current() {
+    if (!found_ || foundAt_ != scene_.layoutVersion()) find();
+    return candidates_;
+  }
+
+ private:
+  void find() {
+    candidates_.clear();
+    scene_.forEachObject([&](engine::SceneObject& object) {
+      Candidate c{&object,
+                  {},
+                  object.getComponent<game::CameraShake>(),
+                  object.getComponent<game::DestinationPoint>(),
+                  object.getComponent<engine::PathFollower>(),
+                  object.getComponent<game::Traffic>()};
+      if (c.building == nullptr && c.mover == nullptr) return;
+      for (const auto& component : object.components()) {
+        if (auto* box = dynamic_cast<const engine::BoxCollider*>(component.get())) c.boxes.push_back(box);
+      }
+      if (!c.boxes.empty()) candidates_.push_back(std::move(c));
+    });
+    found_ = true;
+    foundAt_ = scene_.layoutVersion();
+  }
+
+  engine::Scene& scene_;
+  std::vector<Candidate> candidates_;
+  bool found_ = false;
+  std::uint64_t foundAt_ = 0;
+};
+
+const engine::BoxCollider* solidBox(const Candidate& candidate) {
+  for (const engine::BoxCollider* box : candidate.boxes) {
+    if (!box->isTrigger && box->isEnabled()) return box;
   }
   return nullptr;
 }
@@ -87,25 +134,27 @@ std::vector<Need> LevelTargets::needs() {
   return out;
 }
 
-LevelTargets::LevelTargets(const engine::Scene& scene) {
-  scene.forEachObject([&](engine::SceneObject& object) {
-    if (!object.activeInHierarchy() || object.isRemoved()) return;
-    const engine::BoxCollider* box = solidBox(object);
-    if (box == nullptr) return;
-    if (auto* building = object.getComponent<game::CameraShake>()) {
-      if (object.compareTag("building") && !building->isSinking) {
-        all_.push_back({TargetKind::Building, &object, building, nullptr, worldBox(*box)});
+LevelTargets::LevelTargets(engine::Scene& scene) {
+  for (const Candidate& c : scene.system<TargetCandidates>().current()) {
+    engine::SceneObject& object = *c.object;
+    if (!object.activeInHierarchy() || object.isRemoved()) continue;
+    const engine::BoxCollider* box = solidBox(c);
+    if (box == nullptr) continue;
+    if (c.building != nullptr) {
+      if (object.compareTag("building") && !c.building->isSinking) {
+        all_.push_back({TargetKind::Building, &object, c.building, nullptr, worldBox(*box)});
       }
-      return;
+      continue;
     }
-    auto* mover = object.getComponent<game::DestinationPoint>();
-    if (mover == nullptr || mover->oneTimeCheck) return;
+    game::DestinationPoint* mover = c.mover;
+    if (mover->oneTimeCheck) continue;
     if (object.compareTag("traffic") && mover->vehicleKind() != nullptr) {
-      all_.push_back({kindOfVehicle(mover->vehicleKind()->kind), &object, nullptr, mover, worldBox(*box)});
+      all_.push_back(
+          {kindOfVehicle(mover->vehicleKind()->kind), &object, nullptr, mover, worldBox(*box), c.follower, c.traffic});
     } else if (object.compareTag("animal")) {
-      all_.push_back({TargetKind::Animal, &object, nullptr, mover, worldBox(*box)});
+      all_.push_back({TargetKind::Animal, &object, nullptr, mover, worldBox(*box), c.follower, c.traffic});
     }
-  });
+  }
 }
 
 std::vector<const Target*> LevelTargets::wanted(const std::vector<Need>& needs) const {
@@ -122,24 +171,18 @@ std::vector<const Target*> LevelTargets::wanted(const std::vector<Need>& needs) 
   return out;
 }
 
-bool Target::moving() const {
-  auto* follower = mover != nullptr ? object->getComponent<engine::PathFollower>() : nullptr;
-  return follower != nullptr && follower->isMoving() && follower->path;
-}
+bool Target::moving() const { return follower != nullptr && follower->isMoving() && follower->path; }
 
 bool Target::onPath() const {
-  auto* follower = mover != nullptr ? object->getComponent<engine::PathFollower>() : nullptr;
   return follower != nullptr && (follower->isMoving() || follower->isPaused()) && follower->path;
 }
 
 bool Target::haltedForDinosaur() const {
-  auto* traffic = mover != nullptr ? object->getComponent<game::Traffic>() : nullptr;
   return traffic != nullptr && traffic->isStopped && traffic->otherObj && traffic->otherObj->compareTag("Player");
 }
 
 OrientedBox Target::bodyIn(float seconds) const {
   if (!onPath()) return body;
-  auto* follower = object->getComponent<engine::PathFollower>();
   if (follower->isPaused()) seconds -= kDriveOnAfterDinosaurSeconds;
   if (seconds <= 0.0f) return body;
   const engine::PathCurve& curve = follower->path->curve();
