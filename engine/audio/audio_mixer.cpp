@@ -187,19 +187,23 @@ void AudioMixer::placeVoices() {
   }
 }
 
-void AudioMixer::frameEnd() {
-  syncOutput();
-  followOwners();
-  placeVoices();
-  if (paused_) return;
+void AudioMixer::endFinishedVoices() {
+  // A voice's length counts from the frame after it started, when it began to sound.
   float elapsed = runtime_.clock().realFrameTime();
   std::vector<VoiceId> ended;
   for (Voice& voice : voices_) {
-    if (voice.loop) continue;
+    if (voice.loop || !voice.started) continue;
     voice.remaining -= elapsed;
     if (voice.remaining <= 0.0f) ended.push_back(voice.id);
   }
   for (VoiceId id : ended) stop(id);
+}
+
+void AudioMixer::frameEnd() {
+  syncOutput();
+  followOwners();
+  if (!paused_) endFinishedVoices();
+  placeVoices();
 }
 
 void playClipAtPoint(const std::string& clip, glm::vec3 position, float volume) {

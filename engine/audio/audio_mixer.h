@@ -127,6 +127,7 @@ class AudioMixer : public Service {
   void syncOutput();
   void followOwners();
   void placeVoices();
+  void endFinishedVoices();
 
   Runtime& runtime_;
   std::unique_ptr<AudioOutput> output_;

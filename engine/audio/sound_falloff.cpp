@@ -1,37 +1,19 @@
 #include "engine/audio/sound_falloff.h"
 
 #include <algorithm>
-#include <array>
-#include <utility>
 
 namespace engine {
 
-namespace {
-
-constexpr std::array<std::pair<Rolloff, const char*>, 2> kRolloffNames{{
-    {Rolloff::Inverse, "inverse"},
-    {Rolloff::Linear, "linear"},
-}};
-
-}  // namespace
-
-Json FieldCodec<Rolloff>::toJson(Rolloff v) {
-  for (const auto& [kind, name] : kRolloffNames) {
-    if (kind == v) return name;
-  }
-  return nullptr;
-}
+Json FieldCodec<Rolloff>::toJson(Rolloff v) { return v == Rolloff::Linear ? "linear" : "inverse"; }
 
 void FieldCodec<Rolloff>::fromJson(Rolloff& out, const Json& in, const ReferenceResolver*) {
-  if (in.is_string()) {
-    for (const auto& [kind, name] : kRolloffNames) {
-      if (in.get<std::string>() == name) {
-        out = kind;
-        return;
-      }
-    }
+  if (in == "inverse") {
+    out = Rolloff::Inverse;
+  } else if (in == "linear") {
+    out = Rolloff::Linear;
+  } else {
+    throwFault("expected \"inverse\" or \"linear\", got {}", in.dump());
   }
-  throwFault("expected \"inverse\" or \"linear\", got {}", in.dump());
 }
 
 float falloffGain(const SoundSpace& space, float distance) {

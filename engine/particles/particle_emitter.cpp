@@ -26,6 +26,16 @@ RAMPAGE_COMPONENT(ParticleEmitter) {
   d.field("gravityScale", &ParticleEmitter::gravityScale);
   d.field("startSize", &ParticleEmitter::startSize);
   d.field("color", &ParticleEmitter::color);
+  d.field("sizeVariation", &ParticleEmitter::sizeVariation);
+  d.field("speedVariation", &ParticleEmitter::speedVariation);
+  d.field("lifetimeVariation", &ParticleEmitter::lifetimeVariation);
+  d.field("sizeOverLife", &ParticleEmitter::sizeOverLife);
+  d.field("colorOverLife", &ParticleEmitter::colorOverLife);
+  d.field("glow", &ParticleEmitter::glow);
+  d.field("drag", &ParticleEmitter::drag);
+  d.field("emitBoxSize", &ParticleEmitter::emitBoxSize);
+  d.field("burstOnPlay", &ParticleEmitter::burstOnPlay);
+  d.field("duration", &ParticleEmitter::duration);
   d.field("maxParticles", &ParticleEmitter::maxParticles);
   d.field("collides", &ParticleEmitter::collides);
   d.field("particleRadius", &ParticleEmitter::particleRadius);
@@ -49,6 +59,12 @@ void ParticleEmitter::onDisabled() {
   if (auto* world = scene().trySystem<ParticleWorld>()) world->remove(*this);
 }
 
+void ParticleEmitter::play() {
+  playing_ = true;
+  playedFor_ = 0.0f;
+  if (burstOnPlay > 0) emit(burstOnPlay);
+}
+
 void ParticleEmitter::burst(int count) { emit(count); }
 
 void ParticleEmitter::emit(int count) {
@@ -56,9 +72,23 @@ void ParticleEmitter::emit(int count) {
   count = std::min(count, room);
   glm::vec3 origin = object().transform().position();
   float life = std::max(lifetime, 0.0f);
-  for (int i = 0; i < count; ++i) {
-    particles_.push_back({origin, emissionDirection() * startSpeed, 0.0f, life});
-  }
+  for (int i = 0; i < count; ++i) particles_.push_back(newParticle(origin, life));
+}
+
+Particle ParticleEmitter::newParticle(glm::vec3 origin, float life) {
+  Particle p;
+  const glm::vec3 inBox = (glm::vec3(random_.unit(), random_.unit(), random_.unit()) - 0.5f) * emitBoxSize;
+  p.position = origin + object().transform().rotation() * inBox;
+  p.velocity = emissionDirection() * varied(startSpeed, speedVariation);
+  p.lifetime = varied(life, lifetimeVariation);
+  p.size = varied(startSize, sizeVariation);
+  p.seed = random_.unit();
+  return p;
+}
+
+float ParticleEmitter::varied(float value, float share) {
+  if (!(share > 0.0f)) return value;
+  return value * std::max(0.0f, 1.0f + std::min(share, 1.0f) * (2.0f * random_.unit() - 1.0f));
 }
 
 glm::vec3 ParticleEmitter::emissionDirection() {
@@ -74,20 +104,23 @@ glm::vec3 ParticleEmitter::emissionDirection() {
 void ParticleEmitter::advance(float seconds, PhysicsWorld* physics, std::vector<SceneObject*>& hitObjects) {
   glm::vec3 pull = (physics != nullptr ? physics->gravity() : kEarthGravity) * gravityScale;
   PhysicsWorld* obstacles = collides ? physics : nullptr;
+  const float kept = drag > 0.0f ? std::exp(-drag * seconds) : 1.0f;
   std::erase_if(particles_, [&](Particle& p) {
     p.age += seconds;
     if (p.age >= p.lifetime) return true;
-    p.velocity += pull * seconds;
+    p.velocity = (p.velocity + pull * seconds) * kept;
     return moveAndCollide(p, seconds, obstacles, hitObjects);
   });
-  if (!playing_ || !(emissionRate > 0.0f)) {
+  if (playing_ && emissionRate > 0.0f) {
+    emissionDebt_ += emissionRate * seconds;
+    int due = static_cast<int>(emissionDebt_);
+    emissionDebt_ -= static_cast<float>(due);
+    emit(due);
+  } else {
     emissionDebt_ = 0.0f;
-    return;
   }
-  emissionDebt_ += emissionRate * seconds;
-  int due = static_cast<int>(emissionDebt_);
-  emissionDebt_ -= static_cast<float>(due);
-  emit(due);
+  playedFor_ += seconds;
+  if (playing_ && duration > 0.0f && playedFor_ >= duration) stop();
 }
 
 bool ParticleEmitter::moveAndCollide(Particle& p, float seconds, PhysicsWorld* obstacles,

@@ -6,15 +6,30 @@
 #include "engine/physics/report_delivery.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 namespace {
 
+// Used when the scene has no physics world to ask, as the emitters do.
+constexpr glm::vec3 kGravityWithoutPhysics{0.0f, -9.81f, 0.0f};
+
 struct ParticleHit {
   Handle<ParticleEmitter> emitter;
   ObjectHandle struck;
 };
+
+void advanceLeftovers(LeftoverParticles& group, float seconds) {
+  const float kept = group.drag > 0.0f ? std::exp(-group.drag * seconds) : 1.0f;
+  std::erase_if(group.particles, [&](Particle& p) {
+    p.age += seconds;
+    if (p.age >= p.lifetime) return true;
+    p.velocity = (p.velocity + group.pull * seconds) * kept;
+    p.position += p.velocity * seconds;
+    return false;
+  });
+}
 
 void deliverHit(const ParticleHit& hit) {
   ParticleEmitter* emitter = hit.emitter.get();
@@ -48,8 +63,18 @@ void ParticleWorld::physicsStep(float seconds) {
     emitter->advance(seconds, physics, struck);
     for (SceneObject* object : struck) hits.push_back({Handle<ParticleEmitter>(emitter), ObjectHandle(object)});
   }
+  for (LeftoverParticles& group : leftovers_) advanceLeftovers(group, seconds);
+  std::erase_if(leftovers_, [](const LeftoverParticles& group) { return group.particles.empty(); });
   // Callbacks may switch emitters off or remove objects: handles tell who is still there.
   for (const ParticleHit& hit : hits) deliverHit(hit);
+}
+
+void ParticleWorld::componentRemoved(Component& component) {
+  auto* emitter = dynamic_cast<ParticleEmitter*>(&component);
+  if (emitter == nullptr || emitter->particles().empty()) return;
+  PhysicsWorld* physics = scene_.trySystem<PhysicsWorld>();
+  const glm::vec3 gravity = physics != nullptr ? physics->gravity() : kGravityWithoutPhysics;
+  leftovers_.push_back({emitter->particles(), emitter->look(), gravity * emitter->gravityScale, emitter->drag});
 }
 
 }  // namespace engine

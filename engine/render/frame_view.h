@@ -77,6 +77,15 @@ struct ParticleDraw {
   glm::vec3 position{0.0f};
   float size = 0.2f;  ///< metres across
   glm::vec4 colour{1.0f};
+  float glow = 0.0f;  ///< 0 covers what is behind (smoke), 1 adds to it (flames)
+  float seed = 0.0f;  ///< 0..1: turns and shapes this puff unlike its neighbours
+};
+
+/// A dot on the minimap at a place in the world.
+struct MapMarkDraw {
+  glm::vec3 position{0.0f};
+  glm::vec4 colour{1.0f};
+  float size = 14.0f;  ///< reference pixels across
 };
 
 /// Everything the cameras of one frame may see; each camera draws it from its own view.
@@ -86,6 +95,7 @@ struct FrameView {
   bool hasSky = false;
   std::vector<MeshDraw> meshes;
   std::vector<ParticleDraw> particles;
+  std::vector<MapMarkDraw> mapMarks;
 };
 
 }  // namespace engine::render

@@ -3,8 +3,10 @@
 #include "engine/render/gl.h"
 #include "engine/render/shader_sources.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <vector>
 
 namespace engine::render {
@@ -16,6 +18,7 @@ struct ParticleVertex {
   glm::vec2 corner;
   float size;
   glm::vec4 colour;
+  glm::vec2 glowAndSeed;
 };
 
 constexpr glm::vec2 kCorners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
@@ -37,6 +40,7 @@ ParticlePainter::ParticlePainter() : program_("particles", shaders::kParticleVer
   attribute(1, 2, offsetof(ParticleVertex, corner));
   attribute(2, 1, offsetof(ParticleVertex, size));
   attribute(3, 4, offsetof(ParticleVertex, colour));
+  attribute(4, 2, offsetof(ParticleVertex, glowAndSeed));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glBindVertexArray(0);
 }
@@ -47,12 +51,25 @@ ParticlePainter::~ParticlePainter() {
   glDeleteBuffers(1, &indexBuffer_);
 }
 
+// Smoke in front must cover smoke behind, so particles go far to near; blending is
+// premultiplied, so covering puffs and glowing flames share the one draw.
 void ParticlePainter::draw(const FrameView& frame, const CameraView& camera, const glm::mat4& viewProjection) {
-  if (frame.particles.empty()) return;
+  if (frame.particles.empty() || camera.minimap) return;
+  const glm::mat4 cameraWorld = glm::inverse(camera.view);
+  const glm::vec3 forward = -glm::vec3(cameraWorld[2]);
+  std::vector<float> depth(frame.particles.size());
+  for (std::size_t i = 0; i < depth.size(); ++i)
+    depth[i] = glm::dot(frame.particles[i].position - camera.position, forward);
+  std::vector<std::uint32_t> order(frame.particles.size());
+  std::iota(order.begin(), order.end(), 0u);
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return depth[a] > depth[b]; });
   std::vector<ParticleVertex> vertices;
   vertices.reserve(frame.particles.size() * 4);
-  for (const ParticleDraw& particle : frame.particles) {
-    for (glm::vec2 corner : kCorners) vertices.push_back({particle.position, corner, particle.size, particle.colour});
+  for (std::uint32_t i : order) {
+    const ParticleDraw& particle = frame.particles[i];
+    const glm::vec2 glowAndSeed(particle.glow, particle.seed);
+    for (glm::vec2 corner : kCorners)
+      vertices.push_back({particle.position, corner, particle.size, particle.colour, glowAndSeed});
   }
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -67,18 +84,18 @@ void ParticlePainter::draw(const FrameView& frame, const CameraView& camera, con
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), GL_STATIC_DRAW);
   }
-  const glm::mat4 cameraWorld = glm::inverse(camera.view);
   program_.use();
   program_.set("uViewProjection", viewProjection);
   program_.set("uCameraRight", glm::vec3(cameraWorld[0]));
   program_.set("uCameraUp", glm::vec3(cameraWorld[1]));
   glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(frame.particles.size() * 6), GL_UNSIGNED_INT, nullptr);
   glDepthMask(GL_TRUE);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(0);
 }
 

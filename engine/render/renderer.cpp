@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/render/gl.h"
 
+#include <algorithm>
+
 namespace engine::render {
 
 namespace {
@@ -14,6 +16,20 @@ void warnOnce(bool& warned, const char* message) {
   warned = true;
 }
 
+// Where the marks fall on the picture of the first minimap camera; the picture is square.
+std::vector<MapMarkOnMap> marksOnTheMap(const SceneFrame& frame) {
+  std::vector<MapMarkOnMap> marks;
+  const auto eye = std::find_if(frame.cameras.begin(), frame.cameras.end(), [](auto& c) { return c.minimap; });
+  if (eye == frame.cameras.end()) return marks;
+  const glm::mat4 viewProjection = eye->projection(1.0f) * eye->view;
+  for (const MapMarkDraw& mark : frame.view.mapMarks) {
+    const glm::vec4 clip = viewProjection * glm::vec4(mark.position, 1.0f);
+    if (clip.w <= 1e-4f) continue;  // behind the eye: nowhere on a map that looks down
+    marks.push_back({glm::vec2(clip) / clip.w, mark.colour, mark.size});
+  }
+  return marks;
+}
+
 }  // namespace
 
 Renderer::Renderer() : minimap_({kMinimapResolution, kMinimapResolution}) {}
@@ -23,7 +39,7 @@ void Renderer::render(const Scene& scene, glm::ivec2 size, const PointerLook& po
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   SceneFrame frame = reader_.read(scene);
-  UiFrame ui = readUi(scene, pointer, minimap_.colourTexture());
+  UiFrame ui = readUi(scene, pointer, {minimap_.colourTexture(), marksOnTheMap(frame)});
   for (CameraView& camera : frame.cameras) {
     if (camera.minimap && ui.hasMinimapImage) {
       camera.viewport = {0.0f, 0.0f, 1.0f, 1.0f};

@@ -2,11 +2,13 @@
 
 #include "engine/camera/camera.h"
 #include "engine/camera/minimap.h"
+#include "engine/camera/minimap_mark.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/materials/shape_renderer.h"
 #include "engine/materials/sky.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/particles/particle_world.h"
 #include "engine/render/procedural_textures.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -62,13 +64,15 @@ MeshDraw meshOf(const ShapeRenderer& renderer, const glm::mat4& pose) {
   return draw;
 }
 
-// Particles grow a little as they age and fade out over the last part of their lives.
-void readParticles(const ParticleEmitter& emitter, std::vector<ParticleDraw>& out) {
-  for (const Particle& particle : emitter.particles()) {
-    const float life = particle.lifetime > 0.0f ? std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f) : 1.0f;
-    const float fade = std::clamp((1.0f - life) / 0.3f, 0.0f, 1.0f);
-    out.push_back({particle.position, emitter.startSize * (1.0f + 0.5f * life),
-                   glm::vec4(glm::vec3(emitter.color), emitter.color.a * fade)});
+// Size and colour over life are the emitter's; particles that have faded out are skipped.
+template <typename Look>
+void readParticles(const std::vector<Particle>& particles, const Look& look, std::vector<ParticleDraw>& out) {
+  const float glow = std::clamp(look.glow, 0.0f, 1.0f);
+  for (const Particle& particle : particles) {
+    const glm::vec4 colour = look.colorOf(particle);
+    const float size = look.sizeOf(particle);
+    if (colour.a <= 0.0f || size <= 0.0f) continue;
+    out.push_back({particle.position, size, colour, glow, particle.seed});
   }
 }
 
@@ -125,7 +129,9 @@ SceneFrame SceneReader::read(const Scene& scene) {
       if (const auto* renderer = dynamic_cast<const ShapeRenderer*>(component.get())) {
         frame.view.meshes.push_back(meshOf(*renderer, poses_.worldMatrix(object)));
       } else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(component.get())) {
-        readParticles(*emitter, frame.view.particles);
+        readParticles(emitter->particles(), *emitter, frame.view.particles);
+      } else if (const auto* mark = dynamic_cast<const MinimapMark*>(component.get())) {
+        frame.view.mapMarks.push_back({object.transform().position(), mark->color, std::max(mark->size, 0.0f)});
       } else if (const auto* camera = dynamic_cast<const Camera*>(component.get())) {
         cameras.push_back(camera);
       } else if (const auto* found = dynamic_cast<const Sky*>(component.get()); found != nullptr && sky == nullptr) {
@@ -133,6 +139,10 @@ SceneFrame SceneReader::read(const Scene& scene) {
       }
     }
   });
+  if (const auto* world = scene.trySystem<ParticleWorld>()) {
+    for (const LeftoverParticles& group : world->leftovers())
+      readParticles(group.particles, group.look, frame.view.particles);
+  }
   if (sky != nullptr) readSky(sky->skyMaterial ? *sky->skyMaterial : defaultMaterial(), frame.view);
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });

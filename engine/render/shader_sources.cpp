@@ -172,28 +172,52 @@ layout(location = 0) in vec3 aCentre;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in float aSize;
 layout(location = 3) in vec4 aColour;
+layout(location = 4) in vec2 aGlowAndSeed;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
 out vec2 vCorner;
+out vec2 vTurned;
 out vec4 vColour;
+out vec2 vGlowAndSeed;
 void main() {
+  // Each puff is turned its own way, so a cloud of them never shows a pattern.
+  float turn = aGlowAndSeed.y * 6.2832;
+  vec2 turned = mat2(cos(turn), sin(turn), -sin(turn), cos(turn)) * aCorner;
   vec3 world = aCentre + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * aSize * 0.5;
   vCorner = aCorner;
+  vTurned = turned;
   vColour = aColour;
+  vGlowAndSeed = aGlowAndSeed;
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
+// A soft, lumpy puff: thick in the middle, thinning to nothing at a wavy rim. Covering puffs
+// are lit a little from above; glowing ones have a hot, pale heart.
 const std::string_view kParticleFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vCorner;
+in vec2 vTurned;
 in vec4 vColour;
+in vec2 vGlowAndSeed;
 out vec4 fragColour;
 void main() {
-  float edge = 1.0 - smoothstep(0.55, 1.0, length(vCorner));
-  if (edge <= 0.0) discard;
-  fragColour = vec4(vColour.rgb, vColour.a * edge);
+  float r = length(vCorner);
+  if (r >= 1.0) discard;
+  float seed = vGlowAndSeed.y * 40.0;
+  float angle = atan(vTurned.y, vTurned.x);
+  float lumps = 0.12 * sin(angle * 3.0 + seed) + 0.08 * sin(angle * 5.0 - seed * 1.7);
+  float rim = 0.82 + lumps;
+  float body = 1.0 - smoothstep(rim * 0.5, rim, r);
+  float inner = 0.85 + 0.15 * sin(vTurned.x * 4.0 + seed) * sin(vTurned.y * 4.0 - seed);
+  float alpha = vColour.a * body * inner;
+  if (alpha <= 0.003) discard;
+  float glow = vGlowAndSeed.x;
+  vec3 lit = vColour.rgb * mix(0.78, 1.08, vCorner.y * 0.5 + 0.5);
+  vec3 hot = mix(vColour.rgb, vec3(1.0, 0.97, 0.85), (1.0 - smoothstep(0.0, 0.55, r)) * 0.35);
+  vec3 colour = mix(lit, hot, glow);
+  fragColour = vec4(colour * alpha, alpha * (1.0 - glow));
 }
 )";
 

@@ -61,6 +61,11 @@ UiBox UiLook::button(glm::vec2 size, const glm::vec4* imageColour, ButtonLook lo
   return box;
 }
 
+void UiLook::markFocused(UiBox& box) {
+  box.border = 5.0f;
+  box.borderColour = {1.0f, 1.0f, 1.0f, 1.0f};
+}
+
 UiBox UiLook::barTrack(glm::vec2 size) {
   UiBox box{kTrackColour, size.y * 0.5f};
   box.border = 2.0f;

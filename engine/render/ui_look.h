@@ -15,6 +15,8 @@ struct UiLook {
   static UiBox panel(glm::vec2 size, glm::vec4 colour, bool coversScreen);
   /// A button with its Image's colour (or the default button colour) in a state.
   static UiBox button(glm::vec2 size, const glm::vec4* imageColour, ButtonLook look);
+  /// Rings a button that has the keyboard's or gamepad's focus.
+  static void markFocused(UiBox& box);
   /// How far a pressed button sinks, reference pixels.
   static constexpr float kPressedSink = 3.0f;
   static UiBox barTrack(glm::vec2 size);

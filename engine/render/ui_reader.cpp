@@ -4,6 +4,7 @@
 #include "engine/motion/screen_fade.h"
 #include "engine/render/ui_look.h"
 #include "engine/ui/button.h"
+#include "engine/ui/button_navigation.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -33,14 +34,14 @@ bool coversScreen(const ScreenRect& rect) {
 ButtonLook lookOf(const Button& button, const PointerLook& pointer) {
   if (!button.acceptsPress()) return ButtonLook::Disabled;
   if (pointer.held == &button) return ButtonLook::Pressed;
-  if (pointer.hovered == &button) return ButtonLook::Hovered;
+  if (pointer.hovered == &button || pointer.focused == &button) return ButtonLook::Hovered;
   return ButtonLook::Normal;
 }
 
 class CanvasReader {
  public:
-  CanvasReader(const PointerLook& pointer, unsigned minimapTexture, std::vector<UiItem>& out)
-      : pointer_(pointer), minimapTexture_(minimapTexture), out_(out) {}
+  CanvasReader(const PointerLook& pointer, const MinimapPicture& minimap, std::vector<UiItem>& out)
+      : pointer_(pointer), minimap_(minimap), out_(out) {}
 
   void readTree(const SceneObject& object, const Canvas& canvas, float sink) {
     if (!object.activeInHierarchy()) return;
@@ -68,7 +69,9 @@ class CanvasReader {
       sink = look == ButtonLook::Pressed ? UiLook::kPressedSink : 0.0f;
       rect.min.y += sink;
       rect.max.y += sink;
-      out_.push_back(boxItem(rect, UiLook::button(rect.size(), tint, look)));
+      UiBox box = UiLook::button(rect.size(), tint, look);
+      if (pointer_.focused == button && look != ButtonLook::Disabled) UiLook::markFocused(box);
+      out_.push_back(boxItem(rect, box));
     } else if (slider != nullptr) {
       readBar(rect, *slider, tint);
     } else if (image != nullptr) {
@@ -88,7 +91,7 @@ class CanvasReader {
 
   void readImage(const ScreenRect& rect, const Image& image) {
     if (isMinimapPicture(image.picture)) {
-      if (minimapTexture_ == 0) return;
+      if (minimap_.texture == 0) return;
       readMinimap(rect, image);
       return;
     }
@@ -97,15 +100,23 @@ class CanvasReader {
     out_.push_back(boxItem(rect, box));
   }
 
-  // The map is round with a light rim; the player, whom the minimap's eye hangs over, is the
-  // dot in the middle.
+  // The map is round with a light rim; the marks lie over it, those beyond its edge on the
+  // rim; the player, whom the minimap's eye hangs over, is the dot in the middle.
   void readMinimap(const ScreenRect& rect, const Image& image) {
     const float radius = std::min(rect.size().x, rect.size().y) * 0.5f;
     UiItem map = boxItem(rect, UiBox{image.color, radius, 4.0f, {1.0f, 1.0f, 1.0f, 0.85f}});
     map.kind = UiItem::Kind::Picture;
-    map.texture = minimapTexture_;
+    map.texture = minimap_.texture;
     out_.push_back(map);
     const glm::vec2 centre = (rect.min + rect.max) * 0.5f;
+    for (const MapMarkOnMap& mark : minimap_.marks) {
+      const float half = mark.size * 0.5f;
+      const float reach = std::max(radius - half - 3.0f, 0.0f);
+      glm::vec2 at = glm::vec2(mark.at.x, -mark.at.y) * radius;
+      if (glm::length(at) > reach) at = glm::normalize(at) * reach;
+      out_.push_back(boxItem({centre + at - half, centre + at + half},
+                             UiBox{mark.colour, half, 1.5f, {0.1f, 0.08f, 0.05f, 0.9f}}));
+    }
     const float dot = std::max(4.0f, radius * 0.07f);
     out_.push_back(boxItem({centre - dot, centre + dot}, UiBox{{0.9f, 0.15f, 0.1f, 1.0f}, dot, 2.0f, {1, 1, 1, 1}}));
   }
@@ -124,14 +135,15 @@ class CanvasReader {
   }
 
   const PointerLook& pointer_;
-  unsigned minimapTexture_;
+  const MinimapPicture& minimap_;
   std::vector<UiItem>& out_;
 };
 
 }  // namespace
 
-UiFrame readUi(const Scene& scene, const PointerLook& pointer, unsigned minimapTexture) {
+UiFrame readUi(const Scene& scene, const PointerLook& pointerLook, const MinimapPicture& minimap) {
   UiFrame frame;
+  PointerLook pointer = pointerLook;
   std::vector<const Canvas*> canvases;
   std::vector<const ScreenFade*> fades;
   scene.forEachObject([&](SceneObject& object) {
@@ -142,6 +154,9 @@ UiFrame readUi(const Scene& scene, const PointerLook& pointer, unsigned minimapT
     if (const auto* canvas = object.getComponent<Canvas>(); canvas != nullptr && canvas->isShown()) {
       canvases.push_back(canvas);
     }
+    if (const auto* nav = object.getComponent<ButtonNavigation>(); nav != nullptr && nav->isActiveAndEnabled()) {
+      pointer.focused = nav->focused.get();
+    }
     if (const auto* fade = object.getComponent<ScreenFade>(); fade != nullptr && fade->isActiveAndEnabled()) {
       fades.push_back(fade);
     }
@@ -149,7 +164,7 @@ UiFrame readUi(const Scene& scene, const PointerLook& pointer, unsigned minimapT
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   std::vector<UiItem>& items = frame.items;
-  CanvasReader reader(pointer, minimapTexture, items);
+  CanvasReader reader(pointer, minimap, items);
   for (const Canvas* canvas : canvases) reader.readTree(canvas->object(), *canvas, 0.0f);
   const ScreenRect screen{{0.0f, 0.0f}, {Canvas::kReferenceWidth, Canvas::kReferenceHeight}};
   for (const ScreenFade* fade : fades) {

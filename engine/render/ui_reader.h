@@ -21,6 +21,7 @@ namespace engine::render {
 struct PointerLook {
   const Button* hovered = nullptr;  ///< under a mouse pointer
   const Button* held = nullptr;     ///< pressed down and not yet let go
+  const Button* focused = nullptr;  ///< the keyboard's or gamepad's (ButtonNavigation)
 };
 
 /// The UI of one frame.
@@ -31,8 +32,22 @@ struct UiFrame {
   bool hasMinimapImage = false;
 };
 
-/// The items of the scene's UI. `minimapTexture` is the GL texture of the minimap's view, 0
-/// when there is none.
-UiFrame readUi(const Scene& scene, const PointerLook& pointer, unsigned minimapTexture);
+/// A mark on the minimap picture: where it falls on the map, -1..1 from the centre to the
+/// edges (+x right, +y up), and how it looks.
+struct MapMarkOnMap {
+  glm::vec2 at{0.0f};
+  glm::vec4 colour{1.0f};
+  float size = 14.0f;  ///< reference pixels across
+};
+
+/// What the minimap picture shows: the GL texture of the minimap's view (0 when there is
+/// none) and the marks over it.
+struct MinimapPicture {
+  unsigned texture = 0;
+  std::vector<MapMarkOnMap> marks;
+};
+
+/// The items of the scene's UI.
+UiFrame readUi(const Scene& scene, const PointerLook& pointer, const MinimapPicture& minimap);
 
 }  // namespace engine::render

@@ -8,7 +8,12 @@
 struct OrvelAdHandler {
   OrvelAdHandler() = delete;
 
+  /// Starts the ad and analytics services, once per run of the game (GameConstants::
+  /// firstTimeAdCheck); later calls return at once. Both privacy answers start them alike.
+  static void initializeSDK(bool consent);
   static void showBanner();
+  static void showPlayButtonInterstitial();
+  static void showExitInterstitial();
   static void showSuccessInterstitial();
   static void showFailureInterstitial();
   static void showPauseInterstitial();

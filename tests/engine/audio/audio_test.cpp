@@ -159,6 +159,16 @@ TEST(SoundFalloff, FadesFromFullWithinReachToSilenceAtTheFarEdge) {
   }
 }
 
+TEST_F(AudioTest, RolloffIsWrittenByNameAndAnUnknownOneIsAContentFault) {
+  AudioSource& roar = source("roar");
+  const engine::FieldDescription* rolloff = roar.description().field("rolloff");
+  ASSERT_NE(rolloff, nullptr);
+  EXPECT_EQ(rolloff->read(roar), "inverse");
+  rolloff->write(roar, "linear", nullptr);
+  EXPECT_EQ(roar.rolloff, engine::Rolloff::Linear);
+  EXPECT_THROW(rolloff->write(roar, "loud", nullptr), engine::ContentFault);
+}
+
 TEST_F(AudioTest, TheRecordSaysHowLoudEachSoundReachedTheListener) {
   useRecordingOutput();
   AudioSource& roar = source("roar", true);

@@ -1,6 +1,7 @@
 // Widgets as a player sees them: button states, bars and the minimap picture.
 
 #include "engine/camera/minimap.h"
+#include "engine/camera/minimap_mark.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -92,6 +93,34 @@ TEST_F(MinimapPictureTest, AMinimapImageShowsTheMapAndHidesWithItsCanvas) {
   picture = draw();
   EXPECT_LT(inMapImage(picture).r, 150.0f);
   EXPECT_LT(lowerLeft(picture).r, 150.0f);
+}
+
+TEST_F(MinimapPictureTest, MarksShowWhereTheyAreAndThoseOffTheMapSitOnItsRim) {
+  auto& ui = canvas();
+  widget("Map", ui, {1060, 20}, {140, 140}).addComponent<engine::Image>().picture = "minimap";
+  auto mark = [&](const std::string& name, glm::vec3 at, glm::vec4 colour) {
+    auto& o = object(name);
+    o.transform().setPosition(at);
+    auto& m = o.addComponent<engine::MinimapMark>();
+    m.color = colour;
+    m.size = 32;
+    return &o;
+  };
+  // The map shows 10 m round (0, 0) in its 70 px radius: north (+Z) up, east (+X) right.
+  mark("North", {0, 0, 5}, {0.1f, 0.3f, 1.0f, 1});
+  engine::SceneObject* farEast = mark("Far east", {300, 0, 0}, {1.0f, 1.0f, 0.1f, 1});
+  frames(1);
+  PixelImage picture = draw();
+  const auto blue = [](glm::vec3 c) { return c.b > 150 && c.r < 100; };
+  const auto yellow = [](glm::vec3 c) { return c.r > 180 && c.g > 180 && c.b < 90; };
+  // The map's centre is at (1130, 90); 5 m north is 35 px above it; the rim keeps a 32 px
+  // mark's middle 51 px out.
+  const glm::vec2 north{1130, 55}, eastRim{1181, 90};
+  EXPECT_TRUE(blue(averageColour(picture, share(north - 6.0f), share(north + 6.0f)))) << "above the middle";
+  EXPECT_TRUE(yellow(averageColour(picture, share(eastRim - 6.0f), share(eastRim + 6.0f)))) << "on the rim, east";
+  farEast->setActive(false);
+  picture = draw();
+  EXPECT_FALSE(yellow(averageColour(picture, share(eastRim - 6.0f), share(eastRim + 6.0f)))) << "switched off: gone";
 }
 
 }  // namespace

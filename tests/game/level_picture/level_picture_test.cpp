@@ -1,60 +1,32 @@
-// City level 1 as the player first sees it, drawn headless from the real gameplay scene: the
-// sky above, the ground below, the dinosaur in the middle, the HUD's counter and timer, and
-// the pause panel over the game.
+// Levels as the player first sees them, drawn headless from the real gameplay scene. City
+// level 1: the sky above, the ground below, the dinosaur in the middle, the HUD's counter and
+// timer, and the pause panel over the game. Jungle level 1: the minimap with the ground and
+// the level's targets, and every dinosaur a body, not a pole, from the follow camera.
 
 #include "engine/core/scene_files.h"
 #include "engine/render/headless_renderer.h"
 #include "engine/ui/button.h"
+
+#include <glm/gtx/component_wise.hpp>
 #include "game/gameplay/dialog_script.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/state/game_constants.h"
+#include "tests/support/picture_checks.h"
 #include "tests/support/test_game.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace {
 
 using engine::render::PixelImage;
 
-// A part of the picture, in shares of its width and height from the top-left corner.
-struct Area {
-  glm::vec2 from, to;
-};
-
-int countPixels(const PixelImage& image, Area area, const std::function<bool(glm::ivec3)>& wanted) {
-  int n = 0;
-  for (int y = int(area.from.y * image.height); y < int(area.to.y * image.height); ++y) {
-    for (int x = int(area.from.x * image.width); x < int(area.to.x * image.width); ++x) {
-      glm::u8vec4 p = image.at(x, y);
-      n += wanted({p.r, p.g, p.b});
-    }
-  }
-  return n;
-}
-
-glm::vec3 average(const PixelImage& image, Area area) {
-  glm::dvec3 sum(0.0);
-  int n = 0;
-  countPixels(image, area, [&](glm::ivec3 p) {
-    sum += glm::dvec3(p);
-    ++n;
-    return true;
-  });
-  return glm::vec3(sum / double(std::max(n, 1)));
-}
-
-int differingPixels(const PixelImage& a, const PixelImage& b, Area area) {
-  int n = 0;
-  for (int y = int(area.from.y * a.height); y < int(area.to.y * a.height); ++y) {
-    for (int x = int(area.from.x * a.width); x < int(area.to.x * a.width); ++x) {
-      glm::ivec4 d = glm::abs(glm::ivec4(a.at(x, y)) - glm::ivec4(b.at(x, y)));
-      n += std::max({d.r, d.g, d.b}) > 40;
-    }
-  }
-  return n;
-}
+using testing_support::Area;
+using testing_support::average;
+using testing_support::countPixels;
+using testing_support::differingPixels;
 
 bool whiteText(glm::ivec3 p) { return p.r > 215 && p.g > 215 && p.b > 215; }
 bool buttonOrange(glm::ivec3 p) { return p.r > 190 && p.g > 90 && p.g < 190 && p.b < 90; }
@@ -66,7 +38,7 @@ const Area kMiddle{{0.4f, 0.45f}, {0.6f, 0.9f}};
 const Area kTopOfTheSky{{0.0f, 0.0f}, {1.0f, 0.04f}};
 const Area kGroundAhead{{0.42f, 0.9f}, {0.58f, 1.0f}};
 
-class CityLevelPicture : public testing_support::TestGame {
+class LevelPicture : public testing_support::TestGame {
  protected:
   static void SetUpTestSuite() {
     std::string why;
@@ -75,10 +47,14 @@ class CityLevelPicture : public testing_support::TestGame {
   }
   static void TearDownTestSuite() { renderer_.reset(); }
 
-  void SetUp() override {
+  /// Starts `level` of `mode` with `dinosaur` and closes the objective box.
+  void play(int mode, int level, int dinosaur) {
     if (!renderer_) GTEST_SKIP() << "no software GL context here: " << skipReason_;
     runtime().setSceneSource(std::make_unique<engine::SceneFiles>(RAMPAGE_CONTENT_DIR_FOR_TESTS));
-    GameConstants::resetToInitialValues();  // City level 1, dinosaur 1
+    GameConstants::resetToInitialValues();
+    GameConstants::activeMode = mode;
+    GameConstants::activeLevel = level;
+    GameConstants::activeCharacter = dinosaur;
     ASSERT_TRUE(runtime().loadScene("GamePlay"));
     frames(2);
     // The player reads the objective and closes the box.
@@ -95,6 +71,11 @@ class CityLevelPicture : public testing_support::TestGame {
  private:
   static inline std::unique_ptr<engine::render::HeadlessRenderer> renderer_;
   static inline std::string skipReason_;
+};
+
+class CityLevelPicture : public LevelPicture {
+ protected:
+  void SetUp() override { play(1, 1, 1); }
 };
 
 TEST_F(CityLevelPicture, SkyAboveGroundBelowAndTheDinosaurInTheMiddle) {
@@ -127,12 +108,66 @@ TEST_F(CityLevelPicture, ThePausePanelShowsOverTheDimmedGame) {
   frames(1);
   PixelImage paused = draw();
   const Area panelButtons{{0.4f, 0.35f}, {0.6f, 0.7f}};
-  EXPECT_GT(countPixels(paused, panelButtons, buttonOrange), 800) << "resume, restart and main menu";
-  EXPECT_LT(countPixels(game, panelButtons, buttonOrange), 100);
+  // The raptor in the middle of the game is a warm brown too; the buttons add far more.
+  EXPECT_GT(countPixels(paused, panelButtons, buttonOrange), countPixels(game, panelButtons, buttonOrange) + 800)
+      << "resume, restart and main menu";
   const Area corner{{0.0f, 0.2f}, {0.3f, 0.6f}};
   float before = glm::dot(average(game, corner), glm::vec3(1));
   float after = glm::dot(average(paused, corner), glm::vec3(1));
   EXPECT_LT(after, before * 0.8f) << "the game behind the panel is dimmed";
+}
+
+class JungleLevelPicture : public LevelPicture {};
+
+// The minimap's disc in the lower left of the HUD: 200 px across, centred at (120, 600).
+const Area kMinimap{{40 / 1280.0f, 520 / 720.0f}, {200 / 1280.0f, 680 / 720.0f}};
+
+TEST_F(JungleLevelPicture, TheMinimapShowsTheGroundAndTheStagsToHunt) {
+  play(2, 1, 3);
+  PixelImage game = draw();
+  const int area = int(kMinimap.to.x * game.width - kMinimap.from.x * game.width) *
+                   int(kMinimap.to.y * game.height - kMinimap.from.y * game.height);
+  const auto grass = [](glm::ivec3 p) { return p.g > p.r + 25 && p.g > p.b + 25; };
+  const auto targetDot = [](glm::ivec3 p) { return p.r > 200 && p.g > 160 && p.b < 80; };
+  EXPECT_GT(countPixels(game, kMinimap, grass), area / 2) << "the Jungle's ground, seen from above";
+  EXPECT_GT(countPixels(game, Area{{0, 0.68f}, {0.18f, 1}}, targetDot), 20) << "dots for the stags";
+}
+
+// A pixel of the dinosaur itself: changed by it, and not merely darkened, as its shadow
+// darkens the grass.
+bool isBody(glm::u8vec4 with, glm::u8vec4 without) {
+  const glm::vec3 a(with), b(without);
+  if (glm::compMax(glm::abs(a - b)) <= 40.0f) return false;
+  const glm::vec3 ratio = a / glm::max(b, glm::vec3(1.0f));
+  const bool darker = glm::all(glm::lessThanEqual(a, b + 5.0f));
+  return !(darker && glm::compMax(ratio) - glm::compMin(ratio) < 0.15f);
+}
+
+// Straight from behind, as the follow camera first sees it: the widest row of the dinosaur's
+// picture. A body with haunches and a tail's root spans a sixteenth of the screen or more; the
+// slim ones used to show a pole half as wide.
+TEST_F(JungleLevelPicture, EveryDinosaurHasABodyFromBehind) {
+  const std::array dinosaurs{&GamePlayManager::dinosaur1, &GamePlayManager::dinosaur2, &GamePlayManager::dinosaur3,
+                             &GamePlayManager::dinosaur4, &GamePlayManager::dinosaur5};
+  for (int dinosaur = 1; dinosaur <= 5; ++dinosaur) {
+    SCOPED_TRACE(testing::Message() << "dinosaur " << dinosaur);
+    play(2, 1, dinosaur);
+    PixelImage with = draw();
+    (gpm().*dinosaurs[dinosaur - 1])->setActive(false);
+    PixelImage without = draw();
+    int widest = 0;
+    for (int y = 0; y < with.height; ++y) {
+      int left = with.width, right = -1;
+      for (int x = 0; x < with.width; ++x) {
+        if (!isBody(with.at(x, y), without.at(x, y))) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+      if (right < left) continue;
+      widest = std::max(widest, right - left + 1);
+    }
+    EXPECT_GE(widest, with.width / 16);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -80,7 +82,9 @@ TEST_P(MonkeyRun, PlaysThousandsOfFramesWithoutFallingOver) {
     monkeyAround();
     runtime().step();
   }
-  EXPECT_FALSE(scene().name().empty()) << "a scene is still up";
+  const std::set<std::string> screens = {"Demo",           "MainMenu",         "CharacterSelection", "ModeSelection",
+                                         "LevelSelection", "VehicleSelection", "MenuEffects",        "GamePlay"};
+  EXPECT_TRUE(screens.count(scene().name())) << "ended on a screen of the game, not on \"" << scene().name() << "\"";
   EXPECT_FALSE(log.contains("unknown fault")) << "only content faults, each with its cause";
 }
 
@@ -89,5 +93,14 @@ INSTANTIATE_TEST_SUITE_P(EveryScene, MonkeyRun,
                                          MonkeyCase{"GamePlay", 1, 4, 2, 2}, MonkeyCase{"GamePlay", 1, 7, 5, 3},
                                          MonkeyCase{"GamePlay", 2, 3, 3, 4}, MonkeyCase{"GamePlay", 2, 7, 4, 5},
                                          MonkeyCase{"GamePlay", 1, 8, 1, 6}));
+
+// The menus, where the monkey's buttons lead on through the screens, into play and back.
+INSTANTIATE_TEST_SUITE_P(EveryMenu, MonkeyRun,
+                         testing::Values(MonkeyCase{"MainMenu", 1, 1, 1, 21}, MonkeyCase{"MainMenu", 2, 1, 3, 22},
+                                         MonkeyCase{"CharacterSelection", 1, 1, 1, 23},
+                                         MonkeyCase{"ModeSelection", 2, 1, 5, 24},
+                                         MonkeyCase{"LevelSelection", 1, 1, 2, 25},
+                                         MonkeyCase{"VehicleSelection", 1, 1, 4, 26},
+                                         MonkeyCase{"MenuEffects", 1, 1, 1, 27}));
 
 }  // namespace

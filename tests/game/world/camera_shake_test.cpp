@@ -4,6 +4,7 @@
 #include "game/gameplay/hud_counter.h"
 #include "game/state/game_constants.h"
 #include "game/world/camera_shake.h"
+#include "game/world/target_marker.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,21 @@ TEST_F(CameraShakeTest, ADemolishedBuildingAttackedAgainCountsOnceAndGoesFifteen
   EXPECT_TRUE(building);
   seconds(0.2);
   EXPECT_FALSE(building);
+}
+
+TEST_F(CameraShakeTest, TheBeaconOverABuildingGoesOutWhenItFalls) {
+  playing(1, 1);
+  CameraShake& shake = building(1);
+  shake.level1Check = true;
+  auto& beacon = object("Marker", &shake.object());
+  beacon.addComponent<game::TargetMarker>();
+  frames(1);
+  attack(shake);  // absorbed: it still stands
+  seconds(0.5);
+  EXPECT_TRUE(beacon.activeSelf());
+  attack(shake);
+  frames(1);
+  EXPECT_FALSE(beacon.activeSelf()) << "no beacon over a building that is sinking";
 }
 
 TEST_F(CameraShakeTest, TheDinosaursBodyDoesNothingToABuilding) {

@@ -9,6 +9,7 @@
 #include "game/npc/traffic.h"
 #include "game/state/game_constants.h"
 #include "game/world/destination_point.h"
+#include "game/world/target_marker.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,34 @@ TEST_F(DestinationPointTest, AnimalsAlwaysDieButCountOnlyInTheJungleLevelsThatAs
     }
     EXPECT_EQ(texts, c.texts);
     EXPECT_EQ(hudText(&GamePlayManager::animalScore, 0), "scene") << "the label is the loader's";
+  }
+}
+
+TEST_F(DestinationPointTest, AnAnimalsMarkShowsOnlyWhereItCountsAndGoesWhenItIsCounted) {
+  struct Case {
+    int mode;
+    int level;
+    bool DestinationPoint::*kind;
+    bool shown;
+  };
+  using D = DestinationPoint;
+  const Case cases[] = {
+      {2, 1, &D::stag, true},     {2, 1, &D::zebra, false}, {2, 6, &D::zebra, true},
+      {2, 7, &D::elephant, true}, {1, 3, &D::lion, false},  {2, 3, &D::lion, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " level " << c.level);
+    GameConstants::resetToInitialValues();
+    playing(c.mode, c.level);
+    DestinationPoint& a = animal(c.kind);
+    auto& mark = object("Mark", &a.object());
+    mark.addComponent<game::TargetMarker>();
+    frames(1);
+    EXPECT_EQ(mark.activeSelf(), c.shown);
+    if (!c.shown) continue;
+    attack(a);
+    frames(1);
+    EXPECT_FALSE(mark.activeSelf()) << "counted: nothing left to find";
   }
 }
 

@@ -1,0 +1,53 @@
+#include "game/world/target_marker.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/core/type_registry.h"
+#include "game/state/game_constants.h"
+#include "game/state/progress.h"
+#include "game/world/camera_shake.h"
+#include "game/world/destination_point.h"
+#include "game/world/moving_target_kinds.h"
+
+namespace game {
+
+RAMPAGE_COMPONENT(TargetMarker) {}
+
+namespace {
+
+/// An animal counts only in the Jungle levels that ask for its kind.
+bool countsInThisLevel(const DestinationPoint& target) {
+  const unsigned kinds = target.animalKinds();
+  if (kinds == 0) return true;  // a vehicle: the level's content decides
+  if (GameConstants::activeMode != kJungleMode) return false;
+  const JungleLevelCount* count = jungleLevelCount(GameConstants::activeLevel);
+  return count != nullptr && (count->kinds & kinds) != 0;
+}
+
+}  // namespace
+
+// The nearest target above the marker is the one it marks.
+void TargetMarker::onStart() {
+  for (engine::SceneObject* at = object().parent(); at != nullptr; at = at->parent()) {
+    if (auto* building = at->getComponent<CameraShake>()) {
+      building_.reset(building);
+      break;
+    }
+    if (auto* moving = at->getComponent<DestinationPoint>()) {
+      movingTarget_.reset(moving);
+      if (!countsInThisLevel(*moving)) object().setActive(false);
+      break;
+    }
+  }
+}
+
+void TargetMarker::onFrame() {
+  if (!targetStands()) object().setActive(false);
+}
+
+bool TargetMarker::targetStands() const {
+  if (const CameraShake* building = building_.get()) return !building->isSinking;
+  if (const DestinationPoint* moving = movingTarget_.get()) return !moving->oneTimeCheck;
+  return true;
+}
+
+}  // namespace game
