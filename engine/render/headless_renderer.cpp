@@ -17,11 +17,11 @@ std::unique_ptr<HeadlessRenderer> HeadlessRenderer::create(glm::ivec2 size, std:
 void HeadlessRenderer::drawOnly(const Scene& scene) {
   target_->bind();
   renderer_->render(scene, target_->size());
+  glFinish();
 }
 
 PixelImage HeadlessRenderer::draw(const Scene& scene) {
   drawOnly(scene);
-  glFinish();
   return target_->read();
 }
 

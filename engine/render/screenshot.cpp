@@ -17,6 +17,7 @@ bool takeScreenshot(Runtime& runtime, const ScreenshotOptions& options) {
     logError("screenshot {}: no headless GL context: {}", options.file.string(), error);
     return false;
   }
+  renderer->setQuality(qualityOf(options.quality));
   runtime.runFrames(std::max(1, options.frames));
   const PixelImage picture = renderer->draw(runtime.scene());
   if (!writePng(options.file, picture)) return false;

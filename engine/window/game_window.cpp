@@ -10,6 +10,7 @@
 #include "engine/render/png_file.h"
 #include "engine/render/renderer.h"
 #include "engine/window/display_check.h"
+#include "engine/window/frame_quality.h"
 #include "engine/window/sdl_window.h"
 #include "engine/window/window_input.h"
 
@@ -73,6 +74,8 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
   SdlWindow window;
   if (!openSdlWindow(options, window)) return 1;
   Renderer renderer;
+  FrameQuality quality(runtime);
+  quality.start(renderer);
   WindowInput input(runtime);
   const bool sound = installSound(runtime, options.sound);
   Uint64 last = SDL_GetPerformanceCounter();
@@ -94,6 +97,7 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
     const float seconds = std::min(kLongestFrame, static_cast<float>(now - last) / SDL_GetPerformanceFrequency());
     last = now;
     frameRate.frame(seconds);
+    quality.frame(seconds, renderer);
     input.beforeFrame(seconds);
     if (options.beforeFrame) options.beforeFrame();
     runtime.step(seconds);
