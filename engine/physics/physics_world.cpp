@@ -34,6 +34,8 @@ void PhysicsWorld::setGravity(glm::vec3 metresPerSecondSquared) {
 
 std::size_t PhysicsWorld::colliderCount() const { return state_->colliders.size(); }
 std::size_t PhysicsWorld::bodyCount() const { return state_->bodies.size(); }
+double PhysicsWorld::bulletStepSeconds() const { return state_->bulletStepSeconds; }
+long PhysicsWorld::stepsTaken() const { return state_->stepsTaken; }
 
 // --- components entering and leaving ---------------------------------------------------
 

@@ -35,6 +35,8 @@ struct WorldState {
   ContactTracker contacts;
   ReportQueue reports;
   bool structureDirty = true;
+  double bulletStepSeconds = 0.0;
+  long stepsTaken = 0;
   std::uint64_t syncedFrame = std::numeric_limits<std::uint64_t>::max();
 };
 
