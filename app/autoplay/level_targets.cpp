@@ -9,6 +9,7 @@
 #include "game/world/camera_shake.h"
 #include "game/world/destination_point.h"
 #include "game/world/moving_target_kinds.h"
+#include "game/world/obstacles.h"
 
 #include <array>
 #include <cstdint>
@@ -55,8 +56,9 @@ bool flaggedForLevel(const game::CameraShake& b, int level) {
   return level >= 1 && level <= 7 && flags[level - 1];
 }
 
-/// An object that could be a target: it has a box and is a building or a mover. What it
-/// takes to be one now (active, a solid box, its tag, not sinking or done) is read each frame.
+/// An object that could be a target: it has a box and is a building, a mover or a level's
+/// way out. What it takes to be one now (active, a switched-on box of the right kind, its
+/// tag, not sinking or done) is read each frame.
 struct Candidate {
   engine::SceneObject* object;
   std::vector<const engine::BoxCollider*> boxes;  // in the object's component order
@@ -64,6 +66,7 @@ struct Candidate {
   game::DestinationPoint* mover;
   engine::PathFollower* follower;
   game::Traffic* traffic;
+  game::Obstacles* obstacles;
 };
 
 /// The candidates of a scene in scene order, found again only when the scene's layout changed.
@@ -85,8 +88,9 @@ class TargetCandidates : public engine::SceneSystem {
                   object.getComponent<game::CameraShake>(),
                   object.getComponent<game::DestinationPoint>(),
                   object.getComponent<engine::PathFollower>(),
-                  object.getComponent<game::Traffic>()};
-      if (c.building == nullptr && c.mover == nullptr) return;
+                  object.getComponent<game::Traffic>(),
+                  object.getComponent<game::Obstacles>()};
+      if (c.building == nullptr && c.mover == nullptr && c.obstacles == nullptr) return;
       for (const auto& component : object.components()) {
         if (auto* box = dynamic_cast<const engine::BoxCollider*>(component.get())) c.boxes.push_back(box);
       }
@@ -102,9 +106,10 @@ class TargetCandidates : public engine::SceneSystem {
   std::uint64_t foundAt_ = 0;
 };
 
-const engine::BoxCollider* solidBox(const Candidate& candidate) {
+/// The candidate's first switched-on box that is a trigger (or, by default, solid).
+const engine::BoxCollider* firstBox(const Candidate& candidate, bool trigger = false) {
   for (const engine::BoxCollider* box : candidate.boxes) {
-    if (!box->isTrigger && box->isEnabled()) return box;
+    if (box->isTrigger == trigger && box->isEnabled()) return box;
   }
   return nullptr;
 }
@@ -118,14 +123,14 @@ bool countedInThisJungleLevel(const game::DestinationPoint& animal) {
 }  // namespace
 
 std::string_view kindName(TargetKind kind) {
-  constexpr std::array names{"building", "car", "boat", "tank", "animal"};
+  constexpr std::array names{"building", "car", "boat", "tank", "animal", "exit"};
   return names[static_cast<std::size_t>(kind)];
 }
 
 std::vector<Need> LevelTargets::needs() {
   std::vector<Need> out;
   const game::CompletionRule* rule = game::completionRuleFor(GameConstants::activeMode, GameConstants::activeLevel);
-  if (rule == nullptr) return out;
+  if (rule == nullptr) return {{TargetKind::Exit, 0, 1, false}};
   for (const auto& condition : rule->conditions) {
     auto kind = kindOfCounter(condition.counter);
     if (!kind) continue;
@@ -138,7 +143,12 @@ LevelTargets::LevelTargets(engine::Scene& scene) {
   for (const Candidate& c : scene.system<TargetCandidates>().current()) {
     engine::SceneObject& object = *c.object;
     if (!object.activeInHierarchy() || object.isRemoved()) continue;
-    const engine::BoxCollider* box = solidBox(c);
+    if (object.compareTag("End") && c.obstacles != nullptr) {
+      if (const engine::BoxCollider* way = firstBox(c, true))
+        all_.push_back({TargetKind::Exit, &object, nullptr, nullptr, worldBox(*way)});
+      continue;
+    }
+    const engine::BoxCollider* box = firstBox(c);
     if (box == nullptr) continue;
     if (c.building != nullptr) {
       if (object.compareTag("building") && !c.building->isSinking) {
@@ -147,7 +157,7 @@ LevelTargets::LevelTargets(engine::Scene& scene) {
       continue;
     }
     game::DestinationPoint* mover = c.mover;
-    if (mover->oneTimeCheck) continue;
+    if (mover == nullptr || mover->oneTimeCheck) continue;
     if (object.compareTag("traffic") && mover->vehicleKind() != nullptr) {
       all_.push_back(
           {kindOfVehicle(mover->vehicleKind()->kind), &object, nullptr, mover, worldBox(*box), c.follower, c.traffic});
@@ -207,6 +217,7 @@ bool Target::countsNow() const {
              building->hitBuidling == building->hitLimit &&
              game::buildingCounterSuffix(GameConstants::activeLevel).has_value();
     case TargetKind::Animal: return countedInThisJungleLevel(*mover);
+    case TargetKind::Exit: return false;
     default: return true;
   }
 }
