@@ -31,6 +31,7 @@ SceneObject& Scene::createObject(std::string name, SceneObject* parent, bool act
   } else {
     roots_.push_back(&raw);
   }
+  raw.transform_.subtreeChanged();  // a child came
   raw.refreshActivity();
   return raw;
 }
@@ -43,6 +44,7 @@ void Scene::attachRoot(SceneObject& object) {
 void Scene::detachFromTree(SceneObject& object) {
   auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
   std::erase(siblings, &object);
+  if (object.parent_ != nullptr) object.parent_->transform_.subtreeChanged();  // a child went
   object.parent_ = nullptr;
   object.transform_.worldChanged();
   ++layoutVersion_;

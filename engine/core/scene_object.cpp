@@ -48,6 +48,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
     scene_->attachRoot(*this);
   }
   transform_.worldChanged();
+  transform_.subtreeChanged();
   if (keepWorldPose) {
     transform_.setPosition(worldPosition);
     transform_.setRotation(worldRotation);

@@ -32,11 +32,17 @@ namespace {
 std::uint64_t lastWorldVersion = 0;
 }  // namespace
 
-Transform::Transform(SceneObject& owner) : owner_(owner), worldVersion_(++lastWorldVersion) {}
+Transform::Transform(SceneObject& owner)
+    : owner_(owner), worldVersion_(++lastWorldVersion), subtreeVersion_(worldVersion_) {}
+
+void Transform::subtreeChanged() {
+  const std::uint64_t version = ++lastWorldVersion;
+  for (SceneObject* o = &owner_; o != nullptr; o = o->parent()) o->transform().subtreeVersion_ = version;
+}
 
 void Transform::setLocalEulerDegrees(glm::vec3 degrees) {
   localRotation_ = eulerDegreesToQuat(degrees);
-  worldChanged();
+  localChanged();
 }
 glm::vec3 Transform::localEulerDegrees() const { return quatToEulerDegrees(localRotation_); }
 
@@ -107,13 +113,13 @@ glm::vec3 Transform::lossyScale() const {
 void Transform::setPosition(glm::vec3 world) {
   const Transform* parent = parentTransform();
   localPosition_ = parent ? glm::vec3(glm::inverse(parent->cachedWorldMatrix()) * glm::vec4(world, 1.0f)) : world;
-  worldChanged();
+  localChanged();
 }
 
 void Transform::setRotation(glm::quat world) {
   const Transform* parent = parentTransform();
   localRotation_ = glm::normalize(parent ? glm::inverse(parent->rotation()) * world : world);
-  worldChanged();
+  localChanged();
 }
 
 glm::vec3 Transform::eulerDegrees() const { return quatToEulerDegrees(rotation()); }
@@ -121,7 +127,7 @@ void Transform::setEulerDegrees(glm::vec3 degrees) { setRotation(eulerDegreesToQ
 
 void Transform::rotateLocal(glm::vec3 degrees) {
   localRotation_ = glm::normalize(localRotation_ * eulerDegreesToQuat(degrees));
-  worldChanged();
+  localChanged();
 }
 
 void Transform::lookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {

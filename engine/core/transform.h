@@ -23,15 +23,15 @@ class Transform {
   glm::vec3 localScale() const { return localScale_; }
   void setLocalPosition(glm::vec3 p) {
     localPosition_ = p;
-    worldChanged();
+    localChanged();
   }
   void setLocalRotation(glm::quat r) {
     localRotation_ = glm::normalize(r);
-    worldChanged();
+    localChanged();
   }
   void setLocalScale(glm::vec3 s) {
     localScale_ = s;
-    worldChanged();
+    localChanged();
   }
   /// Euler angles in degrees, applied Z, then X, then Y (yaw last), as a level designer expects.
   void setLocalEulerDegrees(glm::vec3 degrees);
@@ -66,13 +66,24 @@ class Transform {
   /// compares it with the value it saw to know when to derive again. Values are never
   /// reused, not even by another object, so (object, version) names one pose for good.
   std::uint64_t worldVersion() const;
+  /// Changes whenever the object or one of its descendants changes its own local values, or
+  /// a child comes or goes: a reader of a whole subtree (a path and its waypoints) compares
+  /// this and the world version of the subtree's root instead of every object's.
+  std::uint64_t subtreeVersion() const { return subtreeVersion_; }
   /// Marks the world values of this object and its descendants stale; the scene calls it
   /// when the object moves to another parent.
   void worldChanged();
+  /// Notes a change of this object's own values or children in its subtree version and its
+  /// ancestors'.
+  void subtreeChanged();
 
  private:
   const Transform* parentTransform() const;
   const glm::mat4& cachedWorldMatrix() const;
+  void localChanged() {
+    worldChanged();
+    subtreeChanged();
+  }
 
   // Which world values are current (and whether the version was read since it last
   // changed); none of them when the object or an ancestor changed. Whatever is set here is
@@ -85,6 +96,7 @@ class Transform {
   glm::vec3 localScale_{1.0f};
   mutable std::uint8_t cached_ = 0;
   std::uint64_t worldVersion_ = 0;
+  std::uint64_t subtreeVersion_ = 0;
   mutable glm::mat4 worldMatrix_{1.0f};
   mutable glm::vec3 worldPosition_{0.0f};
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};

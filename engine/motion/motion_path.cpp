@@ -34,6 +34,22 @@ std::vector<glm::vec3> MotionPath::waypointPositions() {
 }
 
 bool MotionPath::waypointsChanged() {
+  if (waypoints.empty()) {
+    // The children are the waypoints: none of them moved, and none came or went, while
+    // neither the path object's world pose nor its subtree changed.
+    const Transform& own = object().transform();
+    const std::uint64_t world = own.worldVersion(), subtree = own.subtreeVersion();
+    const bool unchanged = checkedChildren_ && world == checkedWorld_ && subtree == checkedSubtree_;
+    checkedChildren_ = true;
+    checkedWorld_ = world;
+    checkedSubtree_ = subtree;
+    return !unchanged;
+  }
+  if (checkedChildren_) {
+    checkedChildren_ = false;
+    checkedPoints_.clear();
+    checkedVersions_.clear();
+  }
   std::size_t index = 0;
   bool changed = false;
   forEachWaypoint([&](const SceneObject& point) {

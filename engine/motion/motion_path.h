@@ -36,6 +36,10 @@ class MotionPath : public Component {
   // The waypoint objects and their world versions when the curve was last checked.
   std::vector<const SceneObject*> checkedPoints_;
   std::vector<std::uint64_t> checkedVersions_;
+  // For a path of its own children: the object's world and subtree versions when checked.
+  std::uint64_t checkedWorld_ = 0;
+  std::uint64_t checkedSubtree_ = 0;
+  bool checkedChildren_ = false;
   bool built_ = false;
   std::uint64_t checkedFrame_ = 0;
   bool reportedEmptyEntry_ = false;

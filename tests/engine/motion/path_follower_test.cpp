@@ -153,6 +153,15 @@ TEST_F(PathFollowerTest, TheCurveBendsTheFrameAfterAWaypointOrThePathMoves) {
          p.object().transform().setPosition({0, 5, 0});
        },
        {10, 5, 0}},
+      {"the last waypoint leaves the path",
+       [](engine::MotionPath& p) { p.object().children().back()->setParent(nullptr); },
+       {0, 0, 0}},
+      {"a waypoint's child moves, and the waypoint stays",
+       [](engine::MotionPath& p) {
+         auto& below = p.scene().createObject("Below", p.object().children().back());
+         below.transform().setPosition({3, 3, 3});
+       },
+       {10, 0, 0}},
       {"a waypoint is added",
        [](engine::MotionPath& p) {
          p.scene().createObject("Point", &p.object()).transform().setPosition({10, 0, 10});
