@@ -19,9 +19,9 @@ PhysicsWorld::~PhysicsWorld() {
   // Reports still waiting go with the world: the scene is ending.
   state_->reports.clear();
   detachEverything(*state_);
-  for (auto& [id, r] : state_->colliders) r->collider->record_ = nullptr;
-  for (auto& [id, r] : state_->bodies) r->body->record_ = nullptr;
-  for (auto& [id, r] : state_->joints) r->joint->record_ = nullptr;
+  for (auto& r : state_->colliders) r->collider->record_ = nullptr;
+  for (auto& r : state_->bodies) r->body->record_ = nullptr;
+  for (auto& r : state_->joints) r->joint->record_ = nullptr;
 }
 
 PhysicsWorld& PhysicsWorld::of(Scene& scene) { return scene.system<PhysicsWorld>(); }
@@ -44,7 +44,7 @@ void PhysicsWorld::addCollider(Collider& collider) {
   if (collider.physicsId_ == 0) collider.physicsId_ = nextPhysicsId();
   auto record = std::make_unique<ColliderRecord>(collider, collider.physicsId_);
   collider.record_ = record.get();
-  state_->colliders.emplace(collider.physicsId_, std::move(record));
+  state_->colliders.add(std::move(record));
   state_->structureDirty = true;
 }
 
@@ -55,13 +55,13 @@ void PhysicsWorld::removeCollider(Collider& collider) {
   for (const TrackedPair& pair : state_->contacts.forget(record->id)) {
     if (!pair.trigger || !pair.announced) continue;  // only overlaps that were reported end
     bool leavingIsLow = pair.key.low == record->id;
-    auto other = state_->colliders.find(leavingIsLow ? pair.key.high : pair.key.low);
-    if (other == state_->colliders.end()) continue;
+    ColliderRecord* other = state_->colliders.find(leavingIsLow ? pair.key.high : pair.key.low);
+    if (other == nullptr) continue;
     PhysicsReport report;
     report.kind = PhysicsReport::Kind::TriggerLeft;
     report.pair = pair.key;
-    report.low = leavingIsLow ? leaving : sideOf(*other->second);
-    report.high = leavingIsLow ? sideOf(*other->second) : leaving;
+    report.low = leavingIsLow ? leaving : sideOf(*other);
+    report.high = leavingIsLow ? sideOf(*other) : leaving;
     state_->reports.push(std::move(report));
   }
   detachCollider(*state_, *record);
@@ -92,7 +92,7 @@ void PhysicsWorld::addBody(PhysicsBody& body) {
   at->second = record.get();
   ++state_->bodyChanges;
   body.record_ = record.get();
-  state_->bodies.emplace(body.physicsId_, std::move(record));
+  state_->bodies.add(std::move(record));
   state_->structureDirty = true;
 }
 
@@ -110,7 +110,7 @@ void PhysicsWorld::addJoint(PhysicsJoint& joint) {
   if (joint.physicsId_ == 0) joint.physicsId_ = nextPhysicsId();
   auto record = std::make_unique<JointRecord>(joint, joint.physicsId_);
   joint.record_ = record.get();
-  state_->joints.emplace(joint.physicsId_, std::move(record));
+  state_->joints.add(std::move(record));
   state_->structureDirty = true;
 }
 

@@ -22,13 +22,13 @@ glm::vec3 velocityOf(const ColliderRecord* record) {
 }
 
 void noteVelocities(WorldState& world) {
-  for (auto& [id, body] : world.bodies) {
+  for (auto& body : world.bodies) {
     body->velocityBeforeStep = body->inWorld ? toGlm(body->rigid->getLinearVelocity()) : glm::vec3(0.0f);
   }
 }
 
 void writeBackPoses(WorldState& world) {
-  for (auto& [id, body] : world.bodies) {
+  for (auto& body : world.bodies) {
     if (!body->inWorld || !body->isDynamic() || !body->rigid->isActive()) continue;
     Pose pose = toPose(body->rigid->getWorldTransform());
     Transform& transform = body->body->object().transform();
@@ -44,8 +44,8 @@ PhysicsReport pairReport(WorldState& world, PhysicsReport::Kind kind, const Pair
   PhysicsReport report;
   report.kind = kind;
   report.pair = key;
-  report.low = sideOf(*world.colliders.at(key.low));
-  report.high = sideOf(*world.colliders.at(key.high));
+  report.low = sideOf(world.colliders.at(key.low));
+  report.high = sideOf(world.colliders.at(key.high));
   return report;
 }
 
@@ -72,7 +72,7 @@ void queueContactReports(WorldState& world) {
 /// The joints Bullet broke in the last step, each let go of and queued for its report.
 std::vector<PhysicsJoint*> queueJointBreaks(WorldState& world, float seconds) {
   std::vector<PhysicsJoint*> broken;
-  for (auto& [id, joint] : world.joints) {
+  for (auto& joint : world.joints) {
     float force = 0.0f;
     if (!jointJustBroke(*joint, seconds, force)) continue;
     unlinkJoint(*joint, world.bullet);

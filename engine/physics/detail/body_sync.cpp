@@ -169,16 +169,16 @@ void syncBody(WorldState& world, BodyRecord& b) {
 
 void syncAll(WorldState& world, float stepSeconds) {
   syncColliders(world);
-  for (auto& [id, body] : world.bodies) syncBody(world, *body);
-  for (auto& [id, joint] : world.joints) syncJoint(world, *joint, stepSeconds);
+  for (auto& body : world.bodies) syncBody(world, *body);
+  for (auto& joint : world.joints) syncJoint(world, *joint, stepSeconds);
   world.structureDirty = false;
 }
 
 void destroyBody(WorldState& world, BodyRecord& b) {
-  for (auto& [id, joint] : world.joints) {
+  for (auto& joint : world.joints) {
     if (joint->bodyA == &b || joint->bodyB == &b) unlinkJoint(*joint, world.bullet);
   }
-  for (auto& [id, collider] : world.colliders) {
+  for (auto& collider : world.colliders) {
     if (collider->body == &b) detachCollider(world, *collider);
   }
   takeOut(world, b);
@@ -189,9 +189,9 @@ void destroyBody(WorldState& world, BodyRecord& b) {
 }
 
 void detachEverything(WorldState& world) {
-  for (auto& [id, joint] : world.joints) unlinkJoint(*joint, world.bullet);
-  for (auto& [id, collider] : world.colliders) detachCollider(world, *collider);
-  for (auto& [id, body] : world.bodies) takeOut(world, *body);
+  for (auto& joint : world.joints) unlinkJoint(*joint, world.bullet);
+  for (auto& collider : world.colliders) detachCollider(world, *collider);
+  for (auto& body : world.bodies) takeOut(world, *body);
 }
 
 }  // namespace engine::physics_detail

@@ -165,7 +165,7 @@ void detachCollider(WorldState& world, ColliderRecord& r) {
 }
 
 void syncColliders(WorldState& world) {
-  for (auto& [id, record] : world.colliders) syncCollider(world, *record);
+  for (auto& record : world.colliders) syncCollider(world, *record);
 }
 
 }  // namespace engine::physics_detail

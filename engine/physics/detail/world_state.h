@@ -5,11 +5,11 @@
 #include "engine/physics/detail/bullet_world.h"
 #include "engine/physics/detail/contact_tracker.h"
 #include "engine/physics/detail/records.h"
+#include "engine/physics/detail/records_by_id.h"
 #include "engine/physics/detail/report_queue.h"
 
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <memory>
 #include <unordered_map>
 
@@ -25,10 +25,9 @@ struct WorldState {
 
   Scene& scene;
   BulletWorld bullet;
-  // Keyed by id, so every pass over them runs in the order they entered the world.
-  std::map<std::uint64_t, std::unique_ptr<ColliderRecord>> colliders;
-  std::map<std::uint64_t, std::unique_ptr<BodyRecord>> bodies;
-  std::map<std::uint64_t, std::unique_ptr<JointRecord>> joints;
+  RecordsById<ColliderRecord> colliders;
+  RecordsById<BodyRecord> bodies;
+  RecordsById<JointRecord> joints;
   std::unordered_map<const SceneObject*, BodyRecord*> bodyByObject;
   // Counts changes to bodyByObject: a collider's body is looked up again after one.
   std::uint64_t bodyChanges = 1;
