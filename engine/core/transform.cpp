@@ -60,6 +60,8 @@ void Transform::worldChanged() {
   for (SceneObject* child : owner_.children()) child->transform().worldChanged();
 }
 
+std::uint64_t Transform::latestVersion() { return lastWorldVersion; }
+
 std::uint64_t Transform::worldVersion() const {
   // Whoever reads the version must hear of the next change, even if it reads no world value.
   for (const Transform* t = this; t != nullptr && t->cached_ == 0; t = t->parentTransform()) t->cached_ = kVersionRead;

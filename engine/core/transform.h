@@ -66,6 +66,9 @@ class Transform {
   /// compares it with the value it saw to know when to derive again. Values are never
   /// reused, not even by another object, so (object, version) names one pose for good.
   std::uint64_t worldVersion() const;
+  /// The newest version handed out to any object: while it stands, no object anywhere has
+  /// moved, changed its own values or changed parent.
+  static std::uint64_t latestVersion();
   /// Changes whenever the object or one of its descendants changes its own local values, or
   /// a child comes or goes: a reader of a whole subtree (a path and its waypoints) compares
   /// this and the world version of the subtree's root instead of every object's.

@@ -155,10 +155,11 @@ void syncJoint(WorldState& world, JointRecord& j, float stepSeconds) {
 
 }  // namespace
 
-void syncBody(WorldState& world, BodyRecord& b) {
+void syncBody(WorldState& world, BodyRecord& b, bool nothingMoved) {
   if (b.compoundDirty || !b.rigid) rebuildCompound(world, b);
   BodySettings wanted = wantedSettings(*b.body);
   if (!b.settingsApplied || !(wanted == b.applied)) applySettings(world, b, wanted);
+  if (nothingMoved && b.inWorld && b.scenePoseKnown) return;
   const Transform& transform = b.body->object().transform();
   const std::uint64_t version = transform.worldVersion();
   if (b.inWorld && b.scenePoseKnown && version == b.scenePoseVersion) return;  // not moved since
@@ -168,8 +169,11 @@ void syncBody(WorldState& world, BodyRecord& b) {
 }
 
 void syncAll(WorldState& world, float stepSeconds) {
-  syncColliders(world);
-  for (auto& body : world.bodies) syncBody(world, *body);
+  const std::uint64_t version = Transform::latestVersion();
+  const bool nothingMoved = version == world.syncedAtVersion;
+  world.syncedAtVersion = version;
+  syncColliders(world, nothingMoved);
+  for (auto& body : world.bodies) syncBody(world, *body, nothingMoved);
   for (auto& joint : world.joints) syncJoint(world, *joint, stepSeconds);
   world.structureDirty = false;
 }

@@ -116,8 +116,25 @@ void syncChildPose(ColliderRecord& r) {
   if (body.rigid) body.rigid->activate(true);
 }
 
-void syncCollider(WorldState& world, ColliderRecord& r) {
+/// True when the collider's object and its body's object have not moved since its pose was
+/// taken (so neither have its scale and its body). `nothingMoved`: no object anywhere has
+/// moved since the last sync, which posed every built collider.
+bool notMoved(const WorldState& world, const ColliderRecord& r, bool nothingMoved) {
+  if (!r.built || !r.poseKnown || r.foundForBodyChanges != world.bodyChanges) return false;
+  if (nothingMoved) return true;
+  const std::uint64_t version = r.collider->object().transform().worldVersion();
+  if (version != r.poseObjectVersion || version != r.foundForVersion) return false;
+  return r.body == nullptr || r.body->body->object().transform().worldVersion() == r.poseBodyVersion;
+}
+
+void syncCollider(WorldState& world, ColliderRecord& r, bool nothingMoved) {
   const Collider& c = *r.collider;
+  // Most colliders of a level, most steps: only the fields can have changed.
+  if (notMoved(world, r, nothingMoved) && c.isTrigger == r.trigger && c.center == r.poseCenter &&
+      c.shapeSpec() == r.spec) {
+    syncMaterial(r);
+    return;
+  }
   glm::vec3 scale = c.object().transform().lossyScale();
   const std::uint64_t version = c.object().transform().worldVersion();
   if (r.foundForVersion != version || r.foundForBodyChanges != world.bodyChanges) {
@@ -164,8 +181,8 @@ void detachCollider(WorldState& world, ColliderRecord& r) {
   world.structureDirty = true;
 }
 
-void syncColliders(WorldState& world) {
-  for (auto& record : world.colliders) syncCollider(world, *record);
+void syncColliders(WorldState& world, bool nothingMoved) {
+  for (auto& record : world.colliders) syncCollider(world, *record, nothingMoved);
 }
 
 }  // namespace engine::physics_detail

@@ -6,6 +6,7 @@ namespace engine::physics_detail {
 namespace {
 
 void addPoints(const btPersistentManifold& manifold, std::vector<TouchSample>& out) {
+  if (manifold.getNumContacts() == 0) return;  // most pairs in the broadphase touch nothing
   ObjectOwner* owner0 = ownerOf(manifold.getBody0());
   ObjectOwner* owner1 = ownerOf(manifold.getBody1());
   for (int i = 0; i < manifold.getNumContacts(); ++i) {

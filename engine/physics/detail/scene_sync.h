@@ -9,10 +9,11 @@ namespace engine::physics_detail {
 
 /// Colliders (body membership, shape, role, pose), then bodies, then joints.
 void syncAll(WorldState& world, float stepSeconds);
-/// Every collider: body membership, shape, role, material and pose.
-void syncColliders(WorldState& world);
-/// One body's compound, settings and pose.
-void syncBody(WorldState& world, BodyRecord& body);
+/// Every collider: body membership, shape, role, material and pose. `nothingMoved`: no
+/// object has moved since the last syncAll, so poses need no look.
+void syncColliders(WorldState& world, bool nothingMoved);
+/// One body's compound, settings and pose (`nothingMoved` as for syncColliders).
+void syncBody(WorldState& world, BodyRecord& body, bool nothingMoved = false);
 /// Takes the collider's Bullet object out; it is built again at the next sync.
 void detachCollider(WorldState& world, ColliderRecord& collider);
 /// Takes the body out of Bullet for good, with its joints; its colliders are detached.

@@ -36,6 +36,9 @@ struct WorldState {
   bool structureDirty = true;
   double bulletStepSeconds = 0.0;
   long stepsTaken = 0;
+  // Transform::latestVersion() when the last full sync began: while it stands, every record
+  // synced then still has its object's world version.
+  std::uint64_t syncedAtVersion = 0;
   std::uint64_t syncedFrame = std::numeric_limits<std::uint64_t>::max();
 };
 
