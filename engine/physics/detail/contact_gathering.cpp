@@ -9,12 +9,22 @@ void addPoints(const btPersistentManifold& manifold, std::vector<TouchSample>& o
   if (manifold.getNumContacts() == 0) return;  // most pairs in the broadphase touch nothing
   ObjectOwner* owner0 = ownerOf(manifold.getBody0());
   ObjectOwner* owner1 = ownerOf(manifold.getBody1());
+  const std::size_t firstOfManifold = out.size();
   for (int i = 0; i < manifold.getNumContacts(); ++i) {
     const btManifoldPoint& point = manifold.getContactPoint(i);
     // Bullet names the child of a compound in the point's index (-1 outside compounds).
     ColliderRecord* first = colliderOf(owner0, point.m_index0);
     ColliderRecord* second = colliderOf(owner1, point.m_index1);
     if (first == nullptr || second == nullptr || first == second) continue;
+    // Only a pair's deepest point is used: a shallower point of the pair just sampled is
+    // dropped here rather than sorted out later.
+    if (out.size() > firstOfManifold) {
+      const TouchSample& last = out.back();
+      if ((last.low == first && last.high == second) || (last.low == second && last.high == first)) {
+        if (!(point.getDistance() < last.distance)) continue;
+        out.pop_back();
+      }
+    }
     bool firstIsLow = first->id < second->id;
     TouchSample sample;
     sample.low = firstIsLow ? first : second;
