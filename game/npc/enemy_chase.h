@@ -1,24 +1,29 @@
 #pragma once
-// How a melee enemy (EnemyAI on the same object) goes for the dinosaur once it is aware of it:
-// its NavigationAgent heads for the dinosaur's body (the active object tagged "Player" with a
-// character motor), and the enemy's `distance` reads how far away the dinosaur is, so it
-// stands and fights within 18 units. Until it is aware, it stands guard; dead, it stops.
+// How a melee enemy (EnemyAI on the same object) goes for the dinosaur once it is aware of
+// it: it walks at the dinosaur's body at `speed`, turning to face it, until it stands within
+// `reach` (a punch's length), and its `distance` reads how far away the dinosaur is. Unaware,
+// it stands guard; dead, it stops. It walks by itself rather than through the enemy's
+// NavigationAgent, whose stopping distance the enemy sets to 18 units once close: in this
+// game's metres that is across a street, and a punch needs the enemy at arm's length.
 
 #include "engine/core/component.h"
+#include "game/npc/dinosaur_lookup.h"
 
 namespace game {
 
 class EnemyChase : public engine::Component {
  public:
-  /// Seconds between two looks for the dinosaur while none is found.
-  float searchInterval = 0.5f;
+  /// Units per second.
+  float speed = 3.2f;
+  /// Units from the dinosaur's centre at which the enemy stops and fights.
+  float reach = 2.6f;
+  /// Degrees per second of turning towards the dinosaur.
+  float turnRate = 360.0f;
 
   void onFrame() override;
 
  private:
-  engine::SceneObject* dinosaur();
-  engine::ObjectHandle dinosaur_;
-  float nextSearch_ = 0.0f;
+  DinosaurLookup dinosaur_;
 };
 
 }  // namespace game

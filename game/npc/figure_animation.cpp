@@ -12,6 +12,7 @@ namespace game {
 RAMPAGE_COMPONENT(FigureAnimation) {
   d.field("pose", &FigureAnimation::pose);
   d.field("clips", &FigureAnimation::clips);
+  d.field("deathEffect", &FigureAnimation::deathEffect);
   d.field("jabSeconds", &FigureAnimation::jabSeconds);
 }
 
@@ -36,12 +37,14 @@ void FigureAnimation::onFrame() {
     pose->setBool(std::string(kRunFlag), false);
     pose->setBool(std::string(kAttackFlag), false);
     if (!fell_ && clips) clips->play("Death");
+    if (!fell_ && deathEffect) deathEffect->setActive(true);
     fell_ = true;
     return;
   }
   pose->setBool(std::string(kRunFlag), moving);
   pose->speed = contract->getBool(kCivilianRunBool) ? kRunStrideScale : 1.0f;
-  const bool fighting = contract->getBool(kCloseBool) && contract->getBool(kDetectedBool);
+  // Close and standing: the fists fly. Walking up, it only walks.
+  const bool fighting = contract->getBool(kCloseBool) && contract->getBool(kDetectedBool) && !moving;
   const double phase = std::fmod(runtime().clock().gameTime() / jabSeconds, 1.0);
   pose->setBool(std::string(kAttackFlag), fighting && phase < 0.5);
 }

@@ -20,6 +20,8 @@ class FigureAnimation : public engine::Component {
   engine::Handle<engine::Animator> pose;
   /// Plays "Death" on the figure's body.
   engine::Handle<engine::ClipPlayer> clips;
+  /// Switched on as the figure falls (blood), when set.
+  engine::ObjectHandle deathEffect;
   /// Seconds per jab while fighting.
   float jabSeconds = 0.6f;
 
