@@ -1,5 +1,7 @@
 #include "app/autoplay/autoplay_bot.h"
 
+#include "engine/ads/local_ad_service.h"
+
 #include "engine/camera/camera_rig.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
@@ -120,6 +122,13 @@ void AutoplayBot::reportCounts() {
 
 void AutoplayBot::beforeFrame() {
   if (finished()) return;
+  // A full-screen ad covers the game: the bot lets go of the stick and closes the ad with
+  // its close button once it shows (a rewarded ad counts down first), as a player would.
+  if (auto* ads = engine::localAdServiceOf(runtime_); ads != nullptr && ads->shown()) {
+    ads->pressCloseButton();
+    if (gpm_ && motor_) steer(glm::vec3(0.0f), 0.0f);
+    return;
+  }
   if (!gpm_ && !findPlayer()) {
     if (runtime_.clock().frameCount() > 30 && runtime_.scene().findComponent<GamePlayManager>(true) == nullptr) {
       finish(Outcome::NoLevel);
@@ -189,7 +198,7 @@ bool AutoplayBot::tryAttack(const LevelTargets& targets, const std::vector<Need>
     bool hit = std::any_of(std::begin(kAttackWindow), std::end(kAttackWindow),
                            [&](float into) { return overlaps(strike, t.bodyIn(windUp() + into)); });
     if (!hit) continue;
-    useful = useful || std::find(wanted.begin(), wanted.end(), &t) != wanted.end();
+    useful = useful || (t.kind != TargetKind::Exit && std::find(wanted.begin(), wanted.end(), &t) != wanted.end());
     if (t.countsNow()) counting[t.kind] += 1;
   }
   for (const Need& need : needs) {
@@ -225,6 +234,11 @@ std::optional<AutoplayBot::Approach> AutoplayBot::approach(const Target& target)
     }
     return best;
   };
+  if (target.kind == TargetKind::Exit) {  // walked into, not struck
+    auto spot = map_->nearestWalkable(target.body.center, 3.0f);
+    if (!spot) return std::nullopt;
+    return Approach{glm::length(flat(*spot - me)) / speed, *spot, now()};
+  }
   if (!target.moving()) {
     if (auto spot = footing(target.body, 1e9f)) return Approach{glm::length(flat(*spot - me)) / speed, *spot, now()};
     if (!target.onPath()) return std::nullopt;  // halted out of reach: wait for it along its way

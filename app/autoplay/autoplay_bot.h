@@ -12,6 +12,8 @@
 // dinosaur's wind-up, will overlap a needed target, and never when the swing would spoil a
 // rule that counts exactly by destroying one more than the rule asks for.
 //
+// A full-screen ad that comes up is closed with its close button, once it shows.
+//
 // It prints one line for every target counted and one for the result.
 
 #include "app/autoplay/level_targets.h"

@@ -9,6 +9,7 @@
 #include "game/world/camera_shake.h"
 #include "game/world/destination_point.h"
 #include "game/world/moving_target_kinds.h"
+#include "game/world/obstacles.h"
 
 #include <array>
 
@@ -54,10 +55,11 @@ bool flaggedForLevel(const game::CameraShake& b, int level) {
   return level >= 1 && level <= 7 && flags[level - 1];
 }
 
-const engine::BoxCollider* solidBox(const engine::SceneObject& object) {
+/// The first switched-on box of the object that is a trigger (or, by default, solid).
+const engine::BoxCollider* firstBox(const engine::SceneObject& object, bool trigger = false) {
   for (const auto& component : object.components()) {
     auto* box = dynamic_cast<const engine::BoxCollider*>(component.get());
-    if (box != nullptr && !box->isTrigger && box->isEnabled()) return box;
+    if (box != nullptr && box->isTrigger == trigger && box->isEnabled()) return box;
   }
   return nullptr;
 }
@@ -71,14 +73,14 @@ bool countedInThisJungleLevel(const game::DestinationPoint& animal) {
 }  // namespace
 
 std::string_view kindName(TargetKind kind) {
-  constexpr std::array names{"building", "car", "boat", "tank", "animal"};
+  constexpr std::array names{"building", "car", "boat", "tank", "animal", "exit"};
   return names[static_cast<std::size_t>(kind)];
 }
 
 std::vector<Need> LevelTargets::needs() {
   std::vector<Need> out;
   const game::CompletionRule* rule = game::completionRuleFor(GameConstants::activeMode, GameConstants::activeLevel);
-  if (rule == nullptr) return out;
+  if (rule == nullptr) return {{TargetKind::Exit, 0, 1, false}};
   for (const auto& condition : rule->conditions) {
     auto kind = kindOfCounter(condition.counter);
     if (!kind) continue;
@@ -90,7 +92,12 @@ std::vector<Need> LevelTargets::needs() {
 LevelTargets::LevelTargets(const engine::Scene& scene) {
   scene.forEachObject([&](engine::SceneObject& object) {
     if (!object.activeInHierarchy() || object.isRemoved()) return;
-    const engine::BoxCollider* box = solidBox(object);
+    if (object.compareTag("End") && object.getComponent<game::Obstacles>() != nullptr) {
+      if (const engine::BoxCollider* way = firstBox(object, true))
+        all_.push_back({TargetKind::Exit, &object, nullptr, nullptr, worldBox(*way)});
+      return;
+    }
+    const engine::BoxCollider* box = firstBox(object);
     if (box == nullptr) return;
     if (auto* building = object.getComponent<game::CameraShake>()) {
       if (object.compareTag("building") && !building->isSinking) {
@@ -164,6 +171,7 @@ bool Target::countsNow() const {
              building->hitBuidling == building->hitLimit &&
              game::buildingCounterSuffix(GameConstants::activeLevel).has_value();
     case TargetKind::Animal: return countedInThisJungleLevel(*mover);
+    case TargetKind::Exit: return false;
     default: return true;
   }
 }

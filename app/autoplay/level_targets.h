@@ -1,7 +1,8 @@
 #pragma once
 // What the current level asks of the bot, read the way a player reads the HUD and the map:
 // which kinds of target its completion rule still needs and how many more of those it counts
-// exactly, and where the targets are and where they are going.
+// exactly, and where the targets are and where they are going. A level without a rule to
+// count towards is won by walking out through its way out (an "End" trigger), if it has one.
 
 #include "app/autoplay/oriented_box.h"
 #include "engine/core/scene.h"
@@ -17,7 +18,7 @@ class DestinationPoint;
 
 namespace autoplay {
 
-enum class TargetKind { Building, Car, Boat, Tank, Animal };
+enum class TargetKind { Building, Car, Boat, Tank, Animal, Exit };
 std::string_view kindName(TargetKind kind);
 
 /// One kind the level's rule still needs.
@@ -54,8 +55,8 @@ struct Target {
 
 class LevelTargets {
  public:
-  /// Every condition of the rule of the level in GameConstants, met or not; none for a
-  /// level without a rule.
+  /// Every condition of the rule of the level in GameConstants, met or not; for a level
+  /// without a rule, the way out.
   static std::vector<Need> needs();
 
   /// Everything of the needed kinds that could still count, and everything else the attack

@@ -17,6 +17,9 @@ namespace {
 constexpr float kFloorTolerance = 0.6f;  // a top this close to the feet is ground to stand on
 constexpr float kBodyHeight = 2.5f;      // anything solid below this over the feet is in the way
 constexpr float kNothing = -1e9f;
+// Metres kept round an obstacle trigger on top of the clearance: a long dinosaur's body box
+// reaches further from its centre than its capsule when it turns.
+constexpr float kObstacleMargin = 1.5f;
 
 struct Bounds {
   glm::vec3 low, high;
@@ -80,12 +83,18 @@ void WalkMap::rasterise(const engine::Scene& scene, const engine::SceneObject& i
       if (collider == nullptr || !collider->isInWorld()) continue;
       bool water =
           collider->isTrigger && (object.compareTag("Water") || collider->attachedObject().compareTag("Water"));
-      if ((collider->isTrigger && !water) || collider->attachedBody() != nullptr) continue;
+      // Obstacles fail the level at a touch: they are walls to the map, with a margin.
+      bool hazard = collider->isTrigger && object.compareTag("obstacle");
+      if ((collider->isTrigger && !water && !hazard) || collider->attachedBody() != nullptr) continue;
       auto bounds = worldBounds(*collider);
       if (!bounds) continue;
+      if (hazard) {
+        bounds->low -= glm::vec3(kObstacleMargin, 0.0f, kObstacleMargin);
+        bounds->high += glm::vec3(kObstacleMargin, 0.0f, kObstacleMargin);
+      }
       float top = bounds->high.y;
-      bool floor = !water && std::abs(top - feet_) <= kFloorTolerance;
-      bool inTheWay = !water && top > feet_ + kFloorTolerance && bounds->low.y < feet_ + kBodyHeight;
+      bool floor = !water && !hazard && std::abs(top - feet_) <= kFloorTolerance;
+      bool inTheWay = hazard || (!water && top > feet_ + kFloorTolerance && bounds->low.y < feet_ + kBodyHeight);
       if (!water && !floor && !inTheWay) continue;
       // Ground counts where it is under a cell's centre; anything else wherever it reaches.
       glm::vec3 inset = floor ? glm::vec3(0.5f * kCell, 0.0f, 0.5f * kCell) : glm::vec3(0.0f);

@@ -84,6 +84,11 @@ const std::vector<Option>& options() {
          o.autoplay = true;
          return std::string();
        }},
+      {"--analytics-report", "", "print, from the analytics queue in the data directory, a table per mode and level",
+       [](LaunchOptions& o, const std::string&) {
+         o.analyticsReport = true;
+         return std::string();
+       }},
       {"--help", "", "print this help",
        [](LaunchOptions& o, const std::string&) {
          o.help = true;

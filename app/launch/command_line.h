@@ -1,7 +1,8 @@
 #pragma once
 // The command line of dinorampage:
 //   dinorampage [--headless] [--scene NAME] [--script FILE] [--data-dir DIR] [--seed N]
-//               [--frames N] [--set KEY=VALUE]... [--screenshot FILE.png] [--help]
+//               [--frames N] [--set KEY=VALUE]... [--screenshot FILE.png] [--autoplay]
+//               [--analytics-report] [--help]
 // An option's value follows it as the next word or after "=" (--seed=7).
 
 #include <cstdint>
@@ -14,7 +15,7 @@ namespace app {
 
 inline constexpr const char* kUsage =
     "usage: dinorampage [--headless] [--scene NAME] [--script FILE] [--data-dir DIR] [--seed N] [--frames N] "
-    "[--set KEY=VALUE]... [--screenshot FILE.png] [--autoplay] [--help]";
+    "[--set KEY=VALUE]... [--screenshot FILE.png] [--autoplay] [--analytics-report] [--help]";
 
 /// The exit code for a command line, script or content that cannot be used.
 inline constexpr int kBadInput = 2;
@@ -30,6 +31,7 @@ struct LaunchOptions {
   std::vector<std::string> settings;  ///< "key=value" overrides of the game's settings, in order
   std::filesystem::path screenshot;   ///< empty: none; else the PNG written after the frames, headless
   bool autoplay = false;              ///< the bot plays the current level to its end
+  bool analyticsReport = false;       ///< print the report of the queued analytics events, and stop
 };
 
 struct CommandLine {

@@ -7,6 +7,7 @@
 #include "app/launch/window_build.h"
 #include "app/script/script_runner.h"
 
+#include "engine/analytics/analytics_queue.h"
 #include "engine/app_services/settings.h"
 #include "engine/core/counted.h"
 #include "engine/core/log_file.h"
@@ -14,6 +15,7 @@
 #include "engine/core/scene_files.h"
 #include "engine/store/data_directory.h"
 #include "engine/store/progress_store.h"
+#include "game/services/analytics_report.h"
 #include "game/state/store_links.h"
 
 #include <memory>
@@ -152,11 +154,36 @@ int play(const LaunchOptions& options, const ScriptLanguage& language, const std
   return exitCode;
 }
 
+// Reads the queue without starting the game; a missing queue is an empty report.
+int printAnalyticsReport(const LaunchOptions& options, std::ostream& out) {
+  std::filesystem::path dataDir;
+  try {
+    dataDir = engine::chooseDataDirectory(options.dataDir);
+  } catch (const engine::DataDirectoryError& error) {
+    refuseLaunch("{}", error.what());
+  }
+  std::filesystem::path file = dataDir / engine::kAnalyticsFileName;
+  std::vector<nlohmann::json> events;
+  std::error_code missing;
+  if (std::filesystem::exists(file, missing)) {
+    std::string error;
+    auto queue = engine::AnalyticsQueue::open(file, error);
+    if (!queue) refuseLaunch("the analytics queue {} cannot be read: {}", file.string(), error);
+    for (const engine::QueuedEvent& event : queue->all()) {
+      nlohmann::json body = nlohmann::json::parse(event.body, nullptr, /*allow_exceptions=*/false);
+      if (!body.is_discarded()) events.push_back(std::move(body));
+    }
+  }
+  out << game::analyticsReport(events, file.string());
+  return 0;
+}
+
 }  // namespace
 
 int runGame(const LaunchOptions& options, const ScriptLanguage& language, const std::filesystem::path& executableDir,
             std::ostream& out, std::ostream& err) {
   try {
+    if (options.analyticsReport) return printAnalyticsReport(options, out);
     return play(options, language, executableDir, out, err);
   } catch (const LaunchError& error) {
     err << "dinorampage: " << error.what() << '\n';

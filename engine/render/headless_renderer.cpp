@@ -14,13 +14,13 @@ std::unique_ptr<HeadlessRenderer> HeadlessRenderer::create(glm::ivec2 size, std:
   return made;
 }
 
-void HeadlessRenderer::drawOnly(const Scene& scene) {
+void HeadlessRenderer::drawOnly(const Scene& scene, const std::vector<UiItem>& overlay) {
   target_->bind();
-  renderer_->render(scene, target_->size());
+  renderer_->render(scene, target_->size(), {}, overlay);
 }
 
-PixelImage HeadlessRenderer::draw(const Scene& scene) {
-  drawOnly(scene);
+PixelImage HeadlessRenderer::draw(const Scene& scene, const std::vector<UiItem>& overlay) {
+  drawOnly(scene, overlay);
   glFinish();
   return target_->read();
 }

@@ -16,10 +16,10 @@ class HeadlessRenderer {
   /// Null, with `error` saying why, when this machine cannot make a GL context.
   static std::unique_ptr<HeadlessRenderer> create(glm::ivec2 size, std::string& error);
 
-  /// Draws `scene` as it is now and reads the picture back.
-  PixelImage draw(const Scene& scene);
+  /// Draws `scene` as it is now, with `overlay` on top, and reads the picture back.
+  PixelImage draw(const Scene& scene, const std::vector<UiItem>& overlay = {});
   /// Draws `scene` without reading it back (for timing).
-  void drawOnly(const Scene& scene);
+  void drawOnly(const Scene& scene, const std::vector<UiItem>& overlay = {});
   glm::ivec2 size() const { return target_->size(); }
   std::string rendererName() const { return context_->rendererName(); }
 

@@ -3,6 +3,7 @@
 #include "engine/core/counted.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/render/ad_overlay.h"
 #include "engine/render/headless_renderer.h"
 #include "engine/render/png_file.h"
 
@@ -18,7 +19,8 @@ bool takeScreenshot(Runtime& runtime, const ScreenshotOptions& options) {
     return false;
   }
   runtime.runFrames(std::max(1, options.frames));
-  const PixelImage picture = renderer->draw(runtime.scene());
+  // What a player sees includes the ads on screen.
+  const PixelImage picture = renderer->draw(runtime.scene(), adOverlayOf(runtime));
   if (!writePng(options.file, picture)) return false;
   logInfo("screenshot {} ({}x{}, after {}, {})", options.file.string(), picture.width, picture.height,
           counted(std::max(1, options.frames), "frame"), renderer->rendererName());

@@ -5,10 +5,12 @@
 #include "engine/camera/camera_rig.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/render/ad_overlay.h"
 #include "engine/render/gl.h"
 #include "engine/render/offscreen_framebuffer.h"
 #include "engine/render/png_file.h"
 #include "engine/render/renderer.h"
+#include "engine/window/ad_cover_input.h"
 #include "engine/window/display_check.h"
 #include "engine/window/sdl_window.h"
 #include "engine/window/window_input.h"
@@ -74,6 +76,7 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
   if (!openSdlWindow(options, window)) return 1;
   Renderer renderer;
   WindowInput input(runtime);
+  AdCoverInput adCover(runtime);
   const bool sound = installSound(runtime, options.sound);
   Uint64 last = SDL_GetPerformanceCounter();
   bool open = true;
@@ -88,19 +91,22 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
       if (event.type == SDL_QUIT) open = false;
       if (event.type == SDL_KEYDOWN && isFullscreenKey(event.key)) toggleFullscreen(window.window);
       if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && !event.key.repeat) pictureWanted = true;
-      input.handle(event, inputScale, windowSize);
+      if (!adCover.handle(event, inputScale, windowSize)) input.handle(event, inputScale, windowSize);
     }
     const Uint64 now = SDL_GetPerformanceCounter();
     const float seconds = std::min(kLongestFrame, static_cast<float>(now - last) / SDL_GetPerformanceFrequency());
     last = now;
     frameRate.frame(seconds);
-    input.beforeFrame(seconds);
+    if (!adCover.covering()) input.beforeFrame(seconds);  // the sticks too are the ad's
     if (options.beforeFrame) options.beforeFrame();
     runtime.step(seconds);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // The touch stick belongs to play, where a camera rig follows the dinosaur.
     const bool playing = runtime.scene().findComponent<CameraRig>() != nullptr;
-    renderer.render(runtime.scene(), drawable, input.look(), playing ? input.overlay() : std::vector<UiItem>{});
+    std::vector<UiItem> overlay = playing ? input.overlay() : std::vector<UiItem>{};
+    std::vector<UiItem> ads = adOverlayOf(runtime);
+    overlay.insert(overlay.end(), ads.begin(), ads.end());
+    renderer.render(runtime.scene(), drawable, input.look(), overlay);
     if (std::exchange(pictureWanted, false)) saveWindowPicture(runtime, drawable);
     SDL_GL_SwapWindow(window.window);
   }

@@ -1,13 +1,10 @@
 #include "game/gameplay/level_manager.h"
 
-#include "engine/camera/camera_rig.h"
-#include "engine/camera/minimap.h"
 #include "engine/core/fault.h"
 #include "engine/core/type_registry.h"
-#include "game/gameplay/animation_loader.h"
-#include "game/gameplay/dialog_script.h"
 #include "game/gameplay/game_play_manager.h"
 #include "game/gameplay/hud_counter.h"
+#include "game/gameplay/level_set_up_steps.h"
 #include "game/gameplay/level_setups.h"
 #include "game/state/game_constants.h"
 #include "game/state/progress.h"
@@ -72,36 +69,11 @@ engine::SceneObject& levelRoot(LevelManager& loader, int index) {
   return *engine::elementAt(loader.levels, index, "LevelManager.levels");
 }
 
-void setUpCityCounters(GamePlayManager& gpm, const CityLevelSetup& row) {
-  for (const auto& counter : row.counters) {
-    engine::SceneObject& panel = *(gpm.*counter.panel);
-    panel.setActive(true);
-    if (counter.counter != nullptr) game::writeHudCounter(panel, *counter.counter, counter.suffix);
-  }
-}
-
 void setUpJungleCounter(GamePlayManager& gpm, const JungleLevelSetup& row) {
   engine::SceneObject& panel = *gpm.animalScore;
   panel.setActive(true);
   game::hudText(panel, 0).text = std::string(row.animalLabel);
   game::hudText(panel, 1).text = game::counterText(GameConstants::enemyAnimal, row.suffix);
-}
-
-// The chosen dinosaur's animated model: the first AnimationLoader on it or its active
-// descendants. The dinosaur must already be on, since switched-off objects are not searched.
-engine::SceneObject& animatedModelOf(engine::SceneObject& dinosaur) {
-  auto* loader = dinosaur.getComponentInChildren<AnimationLoader>();
-  if (loader == nullptr) engine::throwFault("dinosaur {} has no AnimationLoader", dinosaur.path());
-  return loader->object();
-}
-
-void aimCameras(GamePlayManager& gpm, engine::SceneObject& dinosaur) {
-  auto* minimap = gpm.miniMap->getComponent<engine::Minimap>();
-  if (minimap == nullptr) engine::throwFault("GamePlayManager.miniMap {} has no Minimap", gpm.miniMap->path());
-  minimap->setTarget(engine::ObjectHandle(&dinosaur));
-  auto* rig = gpm.mainCam->getComponent<engine::CameraRig>();
-  if (rig == nullptr) engine::throwFault("GamePlayManager.mainCam {} has no CameraRig", gpm.mainCam->path());
-  rig->setTarget(engine::ObjectHandle(&dinosaur));
 }
 
 }  // namespace
@@ -132,25 +104,13 @@ void LevelManager::loadLevel() {
 
   const game::DinosaurSetup* dinosaurSetup = game::dinosaurSetupFor(GameConstants::activeCharacter);
   if (dinosaurSetup == nullptr) return;
-  engine::SceneObject& dinosaur = *(manager.*dinosaurSetup->dinosaur);
-  dinosaur.setActive(true);
-  (manager.*modeSetup->environment)->setActive(true);
+  engine::SceneObject& dinosaur = game::switchOnPlayer(manager, *dinosaurSetup, *modeSetup);
   if (city) {
     for (auto levelObject : city->levelObjects) (this->*levelObject)->setActive(true);
-    setUpCityCounters(manager, *city);
+    game::setUpCityCounters(manager, city->counters);
   } else {
     setUpJungleCounter(manager, *jungle);
   }
-  aimCameras(manager, dinosaur);
-  manager.AL->dinosaur.reset(&animatedModelOf(dinosaur));
-  LevelManager& presets = *manager.lm;
-  presets.originalCameraPOS->transform().setPosition((presets.*dinosaurSetup->cameraPreset)->transform().position());
-  manager.mainCanvas->setActive(false);
-  (manager.*modeSetup->minimapHidden)->setActive(false);
-  manager.dialogScript->object().setActive(true);
-
-  int startPoint = city ? city->startPoint : jungle->startPoint;
-  engine::SceneObject& start = *engine::elementAt(startingPoints, startPoint, "LevelManager.startingPoints");
-  dinosaur.transform().setPosition(start.transform().position());
-  dinosaur.transform().setRotation(start.transform().rotation());
+  game::finishSetUp(manager, *dinosaurSetup, *modeSetup, dinosaur, startingPoints,
+                    city ? city->startPoint : jungle->startPoint, "LevelManager.startingPoints");
 }

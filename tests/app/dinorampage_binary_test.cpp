@@ -140,3 +140,55 @@ TEST_F(DinorampageBinary, TheBotPlaysTheFirstCityLevelHeadlessAndItUnlocksTheNex
 }
 
 }  // namespace
+
+namespace {
+
+// Two runs on one data directory leave their events in the local queue; the report reads
+// them without starting the game.
+TEST_F(DinorampageBinary, TheAnalyticsReportCountsEachLevelFromTheLocalQueue) {
+  std::string data = quoted((folder.path() / "data").string());
+  GameRun first = runScript("first.script", R"(state activeMode 1
+state activeLevel 3
+load GamePlay
+frames 1
+call GamePlayManager GameOver
+load GamePlay
+frames 1
+call GamePlayManager LevelComplete
+load GamePlay
+frames 1
+)",
+                            "--data-dir " + data);
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  GameRun second = runScript("second.script", R"(state activeMode 2
+state activeLevel 2
+load GamePlay
+frames 1
+call GamePlayManager fail
+)",
+                             "--data-dir " + data);
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  GameRun report = launch("--analytics-report --data-dir " + data);
+  ASSERT_EQ(report.exitCode, 0) << report.err;
+  EXPECT_THAT(report.out, HasSubstr("2 runs of the game started a level"));
+  // level, starts, completes, fails, skip requests, skips granted, completion, stopped here
+  EXPECT_THAT(report.out, HasSubstr("City mode"));
+  EXPECT_THAT(report.out,
+              HasSubstr("    3       2          1      1              0              0         50%             0"));
+  EXPECT_THAT(report.out,
+              HasSubstr("    4       1          0      0              0              0          0%             1"));
+  EXPECT_THAT(report.out,
+              HasSubstr("    2       1          0      0              1              0          0%             1"));
+}
+
+TEST_F(DinorampageBinary, AdCommandsNeedAFullScreenAdUp) {
+  GameRun run = runScript("close.script", "ads close\n");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.err, HasSubstr("close.script:1: ads close: no full-screen ad is up"));
+  GameRun bad = runScript("bad.script", "ads skip\nexpect ads.ready.video == true\n");
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_THAT(bad.err, HasSubstr("bad.script:1: ads: say close, reward or fail-display"));
+  EXPECT_THAT(bad.err, HasSubstr("bad.script:2:"));
+}
+
+}  // namespace

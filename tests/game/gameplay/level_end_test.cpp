@@ -97,8 +97,10 @@ TEST_F(LevelEnd, AMetRuleShowsTheCompletePanelThreeSecondsLater) {
   EXPECT_TRUE(timer().stop);
   EXPECT_EQ(GameConstants::activeLevel, 2);
   EXPECT_EQ(store().getInt("cityUnlockedLevels", 0), 2);
-  EXPECT_THAT(serviceCalls(), ElementsAre("OrvelAdHandler.showSuccessInterstitial", "OrvelAdHandler.showBanner",
-                                          "Analytics.LogLevelComplete 1"));
+  EXPECT_THAT(serviceCalls(), ElementsAre("ad placement: showSuccessInterstitial", "Interstitial Ad Not Ready...",
+                                          "ad placement: showBanner", "ad service: show banner",
+                                          "analytics event: progression complete LevelComplete Level 1",
+                                          "analytics event: design CityMode:LevelComplete:levelNumber:1"));
   frames(10);
   EXPECT_EQ(pending("LevelComplete"), 0u);
 }
@@ -148,8 +150,10 @@ TEST_F(LevelEnd, AFailInTheSameFrameAsTheLastTargetWins) {
   seconds(4.0);
   EXPECT_FALSE(completePanel());
   EXPECT_EQ(GameConstants::activeLevel, 1);
-  EXPECT_THAT(serviceCalls(), ElementsAre("OrvelAdHandler.showFailureInterstitial", "OrvelAdHandler.showBanner",
-                                          "Analytics.LogLevelFail 1"));
+  EXPECT_THAT(serviceCalls(), ElementsAre("ad placement: showFailureInterstitial", "Interstitial Ad Not Ready...",
+                                          "ad placement: showBanner", "ad service: show banner",
+                                          "analytics event: progression fail LevelFail Level 1",
+                                          "analytics event: design CityMode:LevelFail:levelNumber:1"));
   EXPECT_EQ(runtime().clock().timeScale(), 1.0f);  // the world keeps moving under the panel
   EXPECT_TRUE(timer().stop);
   EXPECT_FALSE(at("/miniMapCanvas").activeSelf());
@@ -203,8 +207,10 @@ TEST_F(LevelEnd, ADirectGameOverDuringTheDelayWinsAndNothingIsUnlocked) {
   EXPECT_FALSE(completePanel());
   EXPECT_EQ(GameConstants::activeLevel, 3);
   EXPECT_EQ(store().getInt("cityUnlockedLevels", 0), 3);
-  EXPECT_THAT(serviceCalls(), ElementsAre("OrvelAdHandler.showFailureInterstitial", "OrvelAdHandler.showBanner",
-                                          "Analytics.LogLevelFail 3"));
+  EXPECT_THAT(serviceCalls(), ElementsAre("ad placement: showFailureInterstitial", "Interstitial Ad Not Ready...",
+                                          "ad placement: showBanner", "ad service: show banner",
+                                          "analytics event: progression fail LevelFail Level 3",
+                                          "analytics event: design CityMode:LevelFail:levelNumber:3"));
 }
 
 TEST_F(LevelEnd, ASecondCompletionDoesNothing) {
@@ -215,8 +221,10 @@ TEST_F(LevelEnd, ASecondCompletionDoesNothing) {
   EXPECT_EQ(GameConstants::activeLevel, 3);
   EXPECT_EQ(store().getInt("jungleUnlockedLevels", 0), 3);
   EXPECT_FALSE(failPanel());
-  EXPECT_THAT(serviceCalls(), ElementsAre("OrvelAdHandler.showSuccessInterstitial", "OrvelAdHandler.showBanner",
-                                          "Analytics.LogLevelComplete 2"));
+  EXPECT_THAT(serviceCalls(), ElementsAre("ad placement: showSuccessInterstitial", "Interstitial Ad Not Ready...",
+                                          "ad placement: showBanner", "ad service: show banner",
+                                          "analytics event: progression complete LevelComplete Level 2",
+                                          "analytics event: design JungleMode:LevelComplete:levelNumber:2"));
 }
 
 TEST_F(LevelEnd, TheUnlockIsSavedOnlyWhenTheCompletedLevelWasTheHighest) {
@@ -229,7 +237,7 @@ TEST_F(LevelEnd, TheUnlockIsSavedOnlyWhenTheCompletedLevelWasTheHighest) {
   manager().LevelComplete();
   EXPECT_EQ(GameConstants::activeLevel, 8);
   EXPECT_EQ(store().getInt("jungleUnlockedLevels", 0), 8);
-  EXPECT_THAT(serviceCalls(), testing::Contains("Analytics.LogLevelComplete 7"));
+  EXPECT_THAT(serviceCalls(), testing::Contains("analytics event: progression complete LevelComplete Level 7"));
 }
 
 TEST_F(LevelEnd, RestartAfterACompletionReplaysTheLevelAndRestartWithAdStartsTheNext) {
@@ -302,7 +310,7 @@ TEST_F(LevelEnd, PauseFreezesThePendingCompletionAndResumeCarriesOn) {
   EXPECT_TRUE(at("/Panels/pausePanel").activeSelf());
   EXPECT_FALSE(at("/miniMapCanvas").activeSelf());
   EXPECT_FALSE(at("/Camera").getComponent<engine::AudioListener>()->isEnabled());
-  EXPECT_THAT(serviceCalls(), ElementsAre("OrvelAdHandler.showPauseInterstitial"));
+  EXPECT_THAT(serviceCalls(), ElementsAre("ad placement: showPauseInterstitial", "Interstitial Ad Not Ready..."));
   seconds(10.0);
   EXPECT_FALSE(completePanel());
 

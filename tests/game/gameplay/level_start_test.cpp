@@ -45,7 +45,8 @@ TEST_F(LevelStart, CountersAndFlagsAreResetBeforeTheLoaderCountsCityLevel4sCars)
   EXPECT_FALSE(at("/HUD/carScore").activeSelf());
   EXPECT_FALSE(at("/HUD/BuildingScore").activeSelf());
   EXPECT_EQ(runtime().clock().timeScale(), 1.0f);
-  EXPECT_THAT(serviceCalls(), ElementsAre("Analytics.LogLevelStart 4"));
+  EXPECT_THAT(serviceCalls(), ElementsAre("analytics event: progression start LevelStart Level 4",
+                                          "analytics event: design CityMode:LevelStart:levelNumber:4"));
   // A level failed on its first frame would mean the reset came too late.
   frames(3);
   EXPECT_FALSE(at("/Panels/levelFailPanel").activeSelf());
@@ -68,7 +69,8 @@ TEST_F(LevelStart, AMissingMusicObjectIsLoggedAndPlayGoesOn) {
   startLevel(1, 1);
   EXPECT_TRUE(log.contains("no active object is tagged \"Music\"", engine::LogLevel::Error));
   EXPECT_TRUE(isOn("/Dinosaurs/dinosaur1"));
-  EXPECT_THAT(serviceCalls(), ElementsAre("Analytics.LogLevelStart 1"));
+  EXPECT_THAT(serviceCalls(), ElementsAre("analytics event: progression start LevelStart Level 1",
+                                          "analytics event: design CityMode:LevelStart:levelNumber:1"));
 }
 
 }  // namespace

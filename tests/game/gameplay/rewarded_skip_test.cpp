@@ -1,4 +1,5 @@
-// Skipping a failed level with a rewarded ad.
+// Skipping a failed level with a rewarded ad: the gameplay manager, the ad component and a
+// scripted ad network.
 
 #include "tests/game/fixtures/gameplay_fixture.h"
 
@@ -10,6 +11,8 @@
 namespace gameplay_tests {
 namespace {
 
+using engine::AdEvent;
+using engine::AdFormat;
 using ::testing::ElementsAre;
 
 class RewardedSkip : public GameplayTest {
@@ -17,41 +20,53 @@ class RewardedSkip : public GameplayTest {
   void failLevel(int mode, int level, int savedUnlock) {
     store().setInt(mode == 1 ? "cityUnlockedLevels" : "jungleUnlockedLevels", savedUnlock);
     startLevel(mode, level);
+    startAds();
     closeDialog();
     manager().GameOver();
     log.clear();
+  }
+  void askToSkip(bool adReady) {
+    ads->ready[AdFormat::Rewarded] = adReady;
+    manager().showConsoliRewardedAd();
   }
 };
 
 TEST_F(RewardedSkip, WithNoAdReadyThePlayerIsToldAndMayTryAgain) {
   failLevel(1, 4, 4);
-  manager().showConsoliRewardedAd();
+  askToSkip(false);
   EXPECT_EQ(textAt("/Panels/levelFailPanel/rewardText"), "No Reward At the Moment");
   EXPECT_THAT(serviceCalls(),
-              ElementsAre("MobAdsNetwork.ShowRewardedAd", "Analytics.rewardedVideoFailed rewardedVideo:skipLevel 4"));
+              ElementsAre("Rewarded Ad Not Ready...",
+                          "analytics event: ad failed-to-show rewarded-video rewardedVideo:skipLevel 4"));
   frames(1);
   EXPECT_EQ(GameConstants::activeLevel, 4);
   EXPECT_TRUE(at("/Panels/levelFailPanel").activeSelf());
 }
 
 TEST_F(RewardedSkip, AnEarnedRewardUnlocksAndStartsTheNextLevel) {
-  MobAdsNetwork::standInRewardedReady = true;
   failLevel(2, 5, 5);
+  askToSkip(true);
   auto* failedScene = &scene();
-  manager().showConsoliRewardedAd();
-  EXPECT_THAT(serviceCalls(),
-              ElementsAre("MobAdsNetwork.ShowRewardedAd", "Analytics.rewardGivenToUser rewardedVideo:skipLevel 5"));
+  ads->fire(AdFormat::Rewarded, AdEvent::Displayed);
+  ads->fire(AdFormat::Rewarded, AdEvent::RewardReceived);
   EXPECT_NE(&scene(), failedScene);  // loaded again, between frames
+  ads->fire(AdFormat::Rewarded, AdEvent::Hidden);
   frames(1);
   EXPECT_EQ(GameConstants::activeLevel, 6);
   EXPECT_EQ(store().getInt("jungleUnlockedLevels", 0), 6);
   EXPECT_EQ(textAt("/HUD/animalScore", 0), "Stag & Zebra");
+  // No LevelComplete for the skipped level; the next level's start follows the reward.
+  EXPECT_THAT(serviceCalls(),
+              ElementsAre("Showing Rewarded Ad...", "ad service: show rewarded",
+                          "analytics event: ad reward-received rewarded-video rewardedVideo:skipLevel 5",
+                          "ad service: load rewarded", "analytics event: progression start LevelStart Level 6",
+                          "analytics event: design JungleMode:LevelStart:levelNumber:6"));
 }
 
 TEST_F(RewardedSkip, SkippingTheLastLevelStartsLevel8WithNothingSetUp) {
-  MobAdsNetwork::standInRewardedReady = true;
   failLevel(1, 7, 7);
-  manager().showConsoliRewardedAd();
+  askToSkip(true);
+  ads->fire(AdFormat::Rewarded, AdEvent::RewardReceived);
   frames(1);
   EXPECT_EQ(GameConstants::activeLevel, 8);
   EXPECT_EQ(store().getInt("cityUnlockedLevels", 0), 8);
@@ -59,25 +74,29 @@ TEST_F(RewardedSkip, SkippingTheLastLevelStartsLevel8WithNothingSetUp) {
   EXPECT_FALSE(isOn("/Dinosaurs/dinosaur1"));
 }
 
-TEST_F(RewardedSkip, AnAdClosedBeforeItsRewardChangesNothing) {
-  MobAdsNetwork::standInRewardedReady = true;
-  MobAdsNetwork::standInGrantsReward = false;
-  failLevel(1, 2, 2);
-  manager().showConsoliRewardedAd();
-  frames(1);
-  EXPECT_EQ(GameConstants::activeLevel, 2);
-  EXPECT_EQ(textAt("/Panels/levelFailPanel/rewardText"), "");
-  EXPECT_THAT(serviceCalls(), ElementsAre("MobAdsNetwork.ShowRewardedAd"));
+// Closed early or failing to display: neither callback, the fail panel stays, a new ad loads.
+TEST_F(RewardedSkip, AnAdThatEndsWithoutItsRewardChangesNothing) {
+  for (AdEvent end : {AdEvent::Hidden, AdEvent::DisplayFailed}) {
+    SCOPED_TRACE(engine::adEventName(end));
+    failLevel(1, 2, 2);
+    askToSkip(true);
+    ads->fire(AdFormat::Rewarded, end, "DisplayFailed");
+    frames(1);
+    EXPECT_EQ(GameConstants::activeLevel, 2);
+    EXPECT_EQ(textAt("/Panels/levelFailPanel/rewardText"), "");
+    EXPECT_TRUE(at("/Panels/levelFailPanel").activeSelf());
+    EXPECT_EQ(ads->calls.back(), "load rewarded");
+    EXPECT_THAT(serviceCalls(),
+                ElementsAre("Showing Rewarded Ad...", "ad service: show rewarded", "ad service: load rewarded"));
+  }
 }
 
 TEST_F(RewardedSkip, ARewardArrivingAfterTheSceneIsGoneDoesNothing) {
-  MobAdsNetwork::standInRewardedReady = true;
-  MobAdsNetwork::standInGrantsReward = false;
   failLevel(1, 2, 2);
-  manager().showConsoliRewardedAd();
+  askToSkip(true);
   manager().toMainMenu();
   frames(1);
-  MobAdsNetwork::instance->successAction();  // the ad reports its reward late
+  ads->fire(AdFormat::Rewarded, AdEvent::RewardReceived);  // the ad reports its reward late
   MobAdsNetwork::instance->failAction();
   frames(1);
   EXPECT_EQ(scene().name(), "MainMenu");

@@ -107,7 +107,7 @@ TEST_F(HudInput, PAndTheGamepadsStartPauseAndResume) {
     way.send();
     EXPECT_FALSE(isOn("/Panels/pausePanel"));
     EXPECT_EQ(timeScale(), 1.0f);
-    EXPECT_THAT(serviceCalls(), ElementsAre("OrvelAdHandler.showPauseInterstitial"));
+    EXPECT_THAT(serviceCalls(), ElementsAre("ad placement: showPauseInterstitial"));  // no ad component in play
   }
 }
 

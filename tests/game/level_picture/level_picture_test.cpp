@@ -33,7 +33,7 @@ bool buttonOrange(glm::ivec3 p) { return p.r > 190 && p.g > 90 && p.g < 190 && p
 
 // The HUD's places in its 1280x720 layout, as shares of the screen.
 const Area kBuildingCounter{{20 / 1280.0f, 20 / 720.0f}, {240 / 1280.0f, 64 / 720.0f}};
-const Area kTimer{{560 / 1280.0f, 15 / 720.0f}, {720 / 1280.0f, 75 / 720.0f}};
+const Area kTimer{{585 / 1280.0f, 78 / 720.0f}, {695 / 1280.0f, 112 / 720.0f}};
 const Area kMiddle{{0.4f, 0.45f}, {0.6f, 0.9f}};
 const Area kTopOfTheSky{{0.0f, 0.0f}, {1.0f, 0.04f}};
 const Area kGroundAhead{{0.42f, 0.9f}, {0.58f, 1.0f}};

@@ -99,7 +99,7 @@ TEST_F(LevelSelectionTest, AnUnlockedLevelLoadsThroughTheLoadingScreenAfterTwoAn
   seconds(1.45);
   EXPECT_THAT(placements(), ::testing::IsEmpty());
   seconds(0.1);
-  EXPECT_THAT(placements(), ::testing::ElementsAre("OrvelAdHandler.showPlayButtonInterstitial"));
+  EXPECT_THAT(placements(), ::testing::ElementsAre("ad placement: showPlayButtonInterstitial"));
   seconds(0.9);
   EXPECT_EQ(scene().name(), "LevelSelection") << "built in the background, held until 2.5 s";
   ASSERT_TRUE(screen().async);

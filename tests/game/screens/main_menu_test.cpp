@@ -3,6 +3,7 @@
 
 #include "tests/game/screens/screens_fixture.h"
 
+#include "engine/analytics/analytics_service.h"
 #include "engine/input/input.h"
 #include "engine/store/progress_store.h"
 #include "engine/ui/image.h"
@@ -85,7 +86,9 @@ TEST_F(MainMenuTest, AcceptingSavesTheAnswerAndStartsTheServicesOncePerRun) {
   EXPECT_TRUE(GameConstants::policyPanelOn);
   EXPECT_EQ(store().getInt("privacy", 0), 1);
   open("MainMenu");  // back again in the same run: the start repeats the accept
-  EXPECT_THAT(placements(), ElementsAre("OrvelAdHandler.initializeSDK true"));
+  EXPECT_THAT(placements(), ElementsAre("ad placement: initializeSDK true", "ad placement: initializeSDK true"));
+  EXPECT_THAT(runtime().service<engine::AnalyticsService>().eventsThisRun(), ElementsAre("initialize"));
+  EXPECT_TRUE(GameConstants::firstTimeAdCheck);
 }
 
 TEST_F(MainMenuTest, DecliningSavesNothingAndLeavesTheBackKeyDead) {
@@ -93,7 +96,7 @@ TEST_F(MainMenuTest, DecliningSavesNothingAndLeavesTheBackKeyDead) {
   click("/Panels/privacyPanel/Card/declineButton");
   EXPECT_FALSE(isOn("/Panels/privacyPanel"));
   EXPECT_FALSE(store().hasKey("privacy"));
-  EXPECT_THAT(placements(), ElementsAre("OrvelAdHandler.initializeSDK false", "OrvelAdHandler.showBanner"));
+  EXPECT_THAT(placements(), ElementsAre("ad placement: initializeSDK false", "ad placement: showBanner"));
   tapKey("Escape");
   frames(2);
   EXPECT_FALSE(isOn("/Panels/exitPanel"));
@@ -124,7 +127,7 @@ TEST_F(MainMenuTest, TheExitPanelOpensWhenTheBackKeyIsReleasedNotWhileItIsHeld) 
   input.release("Escape");
   frames(1);
   EXPECT_TRUE(isOn("/Panels/exitPanel"));
-  EXPECT_EQ(placements().back(), "OrvelAdHandler.showExitInterstitial");
+  EXPECT_EQ(placements().back(), "ad placement: showExitInterstitial");
 
   click("/Panels/exitPanel/Card/noButton");
   EXPECT_FALSE(isOn("/Panels/exitPanel"));
@@ -132,7 +135,7 @@ TEST_F(MainMenuTest, TheExitPanelOpensWhenTheBackKeyIsReleasedNotWhileItIsHeld) 
   frames(2);
   EXPECT_TRUE(isOn("/Panels/exitPanel")) << "every release opens it again";
   std::vector<std::string> asked = placements();
-  EXPECT_EQ(std::count(asked.begin(), asked.end(), "OrvelAdHandler.showExitInterstitial"), 2);
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), "ad placement: showExitInterstitial"), 2);
   EXPECT_FALSE(runtime().quitRequested());
   click("/Panels/exitPanel/Card/yesButton");
   frames(1);
@@ -144,9 +147,9 @@ TEST_F(MainMenuTest, PlayShowsTheLoadingScreenAndChangesScreenAfterTwoAndAHalfSe
   click("/Menu/Play");
   EXPECT_TRUE(isOn("/Loading/loading"));
   seconds(1.45);
-  EXPECT_EQ(placements().back(), "OrvelAdHandler.initializeSDK true") << "no interstitial before 1.5 s";
+  EXPECT_EQ(placements().back(), "ad placement: initializeSDK true") << "no interstitial before 1.5 s";
   seconds(0.1);
-  EXPECT_EQ(placements().back(), "OrvelAdHandler.showPlayButtonInterstitial");
+  EXPECT_EQ(placements().back(), "ad placement: showPlayButtonInterstitial");
   seconds(0.9);
   EXPECT_EQ(scene().name(), "MainMenu") << "not before 2.5 s";
   seconds(0.1);
@@ -157,7 +160,7 @@ TEST_F(MainMenuTest, TheLevelsButtonAsksForTheInterstitialAndLoadsTheLevelScreen
   openAccepted();
   click("/Menu/Levels");
   EXPECT_EQ(scene().name(), "LevelSelection");
-  EXPECT_EQ(placements().back(), "OrvelAdHandler.showPlayButtonInterstitial");
+  EXPECT_EQ(placements().back(), "ad placement: showPlayButtonInterstitial");
 }
 
 TEST_F(MainMenuTest, StoreButtonsOpenTheirPagesAndTheRateButtonSilencesNothing) {

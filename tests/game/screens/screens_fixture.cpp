@@ -41,7 +41,7 @@ engine::ProgressStore& ScreensTest::store() { return runtime().service<engine::P
 std::vector<std::string> ScreensTest::placements() const {
   std::vector<std::string> calls;
   for (const auto& line : log.lines()) {
-    if (line.text.starts_with("OrvelAdHandler.")) calls.push_back(line.text);
+    if (line.text.starts_with("ad placement: ")) calls.push_back(line.text);
   }
   return calls;
 }

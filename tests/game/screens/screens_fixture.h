@@ -25,7 +25,7 @@ class ScreensTest : public testing_support::TestGame {
   void click(const std::string& path);
   void tapKey(const std::string& key);
   engine::ProgressStore& store();
-  /// The ad placements asked for so far ("OrvelAdHandler.showBanner", ...), in order.
+  /// The ad placements asked for so far ("ad placement: showBanner", ...), in order.
   std::vector<std::string> placements() const;
   const std::vector<std::string>& openedAddresses();
   /// The time scale, read from the clock.

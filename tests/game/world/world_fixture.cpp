@@ -4,6 +4,8 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/character_motor.h"
+#include "engine/physics/physics_body.h"
 #include "engine/ui/text.h"
 #include "game/gameplay/animation_loader.h"
 #include "game/gameplay/hud_counter.h"
@@ -48,6 +50,28 @@ WorldTest::WorldTest() {
   model_->addComponent<engine::BoxCollider>();
   loader.dinosaur.reset(model_);
   (void)s;
+}
+
+engine::CharacterMotor& WorldTest::walker(glm::vec3 at) {
+  auto& floor = object("Floor");
+  auto& ground = floor.addComponent<engine::BoxCollider>();
+  ground.size = {200.0f, 1.0f, 200.0f};
+  ground.center = {0.0f, -0.5f, 0.0f};
+  // The body box sits inside the capsule's top, so a knee-high prop meets the capsule alone:
+  // one bump per walk-in.
+  auto& box = *model_->getComponent<engine::BoxCollider>();
+  box.center = {0.0f, 1.7f, 0.0f};
+  box.size = {0.4f, 0.4f, 0.4f};
+  body_->transform().setPosition(at);
+  body_->addComponent<engine::PhysicsBody>().mass = 2000.0f;
+  return body_->addComponent<engine::CharacterMotor>();
+}
+
+void WorldTest::walk(glm::vec3 direction, double seconds, const std::function<bool()>& done) {
+  auto* motor = body_->getComponent<engine::CharacterMotor>();
+  motor->setMoveInput(direction);
+  for (double t = 0.0; t < seconds && !(done && done()); t += 1.0 / 60.0) frames(1);
+  motor->stop();
 }
 
 void WorldTest::playing(int mode, int level) {

@@ -9,7 +9,14 @@
 #include "engine/core/scene.h"
 #include "game/gameplay/game_play_manager.h"
 
+#include <glm/glm.hpp>
+
+#include <functional>
 #include <string>
+
+namespace engine {
+class CharacterMotor;
+}
 
 namespace world_tests {
 
@@ -19,6 +26,12 @@ class WorldTest : public testing_support::TestGame {
 
   /// Plays `level` of `mode` as far as the counters and HUD texts are concerned.
   void playing(int mode, int level);
+
+  /// Puts the dinosaur on its feet at `at`, on a floor at y = 0, walking under physics on a
+  /// character motor (a 2 t body, as in the game) that stands still until told to move.
+  engine::CharacterMotor& walker(glm::vec3 at);
+  /// Walks the dinosaur along `direction` until `done` or `seconds` have passed.
+  void walk(glm::vec3 direction, double seconds, const std::function<bool()>& done = {});
 
   GamePlayManager& gpm() { return *gpm_; }
   engine::SceneObject& dinosaurBody() { return *body_; }

@@ -1,0 +1,36 @@
+#pragma once
+// What the local ad network puts on screen, as UI items over everything else: the banner at
+// the top centre (and the medium rectangle at the bottom centre) while shown, and a shown
+// full-screen ad covering the whole picture. Every creative is one of our own, labelled as a
+// test advertisement: the game's two modes and its five dinosaurs. A full-screen ad counts
+// down to its close button (a rewarded ad, to its reward first) in the top right corner.
+//
+// The window uses the same layout to find the close button under the player's finger.
+
+#include "engine/render/ui_item.h"
+
+#include <vector>
+
+namespace engine {
+class LocalAdService;
+class Runtime;
+}  // namespace engine
+
+namespace engine::render {
+
+/// Where the ads sit, in reference pixels (the UI's 1280 x 720 layout).
+struct AdOverlayLayout {
+  static constexpr glm::vec2 kBannerSize{468.0f, 60.0f};
+  static constexpr glm::vec2 kMediumRectangleSize{300.0f, 250.0f};
+  static constexpr glm::vec2 kCloseButtonMin{1180.0f, 24.0f};
+  static constexpr glm::vec2 kCloseButtonMax{1252.0f, 96.0f};
+
+  static bool onCloseButton(glm::vec2 point);
+};
+
+/// The items for the ads on screen now; empty when there are none.
+std::vector<UiItem> adOverlay(const LocalAdService& ads);
+/// The same for the runtime's ad network, when it is the local one; reads, never creates it.
+std::vector<UiItem> adOverlayOf(const Runtime& runtime);
+
+}  // namespace engine::render
