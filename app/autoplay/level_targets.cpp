@@ -1,5 +1,7 @@
 #include "app/autoplay/level_targets.h"
 
+#include "app/autoplay/people_targets.h"
+
 #include "engine/motion/path_follower.h"
 #include "engine/physics/box_collider.h"
 #include "game/gameplay/completion_rules.h"
@@ -73,14 +75,17 @@ bool countedInThisJungleLevel(const game::DestinationPoint& animal) {
 }  // namespace
 
 std::string_view kindName(TargetKind kind) {
-  constexpr std::array names{"building", "car", "boat", "tank", "animal", "exit"};
+  constexpr std::array names{"building", "car", "boat", "tank", "animal", "exit", "terrorist", "civilian"};
   return names[static_cast<std::size_t>(kind)];
 }
 
 std::vector<Need> LevelTargets::needs() {
   std::vector<Need> out;
   const game::CompletionRule* rule = game::completionRuleFor(GameConstants::activeMode, GameConstants::activeLevel);
-  if (rule == nullptr) return {{TargetKind::Exit, 0, 1, false}};
+  if (rule == nullptr) {
+    std::vector<Need> people = finalLevelNeeds();
+    return people.empty() ? std::vector<Need>{{TargetKind::Exit, 0, 1, false}} : people;
+  }
   for (const auto& condition : rule->conditions) {
     auto kind = kindOfCounter(condition.counter);
     if (!kind) continue;
@@ -99,6 +104,10 @@ LevelTargets::LevelTargets(const engine::Scene& scene) {
     }
     const engine::BoxCollider* box = firstBox(object);
     if (box == nullptr) return;
+    if (auto person = livingPersonKind(object)) {
+      all_.push_back({*person, &object, nullptr, nullptr, worldBox(*box)});
+      return;
+    }
     if (auto* building = object.getComponent<game::CameraShake>()) {
       if (object.compareTag("building") && !building->isSinking) {
         all_.push_back({TargetKind::Building, &object, building, nullptr, worldBox(*box)});
@@ -130,12 +139,12 @@ std::vector<const Target*> LevelTargets::wanted(const std::vector<Need>& needs) 
 }
 
 bool Target::moving() const {
-  auto* follower = mover != nullptr ? object->getComponent<engine::PathFollower>() : nullptr;
+  auto* follower = mover != nullptr || isPerson(kind) ? object->getComponent<engine::PathFollower>() : nullptr;
   return follower != nullptr && follower->isMoving() && follower->path;
 }
 
 bool Target::onPath() const {
-  auto* follower = mover != nullptr ? object->getComponent<engine::PathFollower>() : nullptr;
+  auto* follower = mover != nullptr || isPerson(kind) ? object->getComponent<engine::PathFollower>() : nullptr;
   return follower != nullptr && (follower->isMoving() || follower->isPaused()) && follower->path;
 }
 

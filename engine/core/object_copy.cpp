@@ -6,6 +6,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -49,18 +50,24 @@ void copyTree(const SceneObject& original, SceneObject* parent, std::vector<Copi
 SceneObject& copyObject(const SceneObject& original, glm::vec3 position, glm::quat rotation) {
   std::vector<Copied> copies;
   copyTree(original, nullptr, copies);
-  CopyResolver resolver(original.scene(), copies);
+  // Every component first, then the fields, since a reference may point at a component
+  // further down the copy.
+  std::vector<std::pair<const Component*, Component*>> made;
   for (const Copied& c : copies) {
     for (const auto& component : c.original->components()) {
       if (component->isRemoved()) continue;
-      Component* made = c.copy->addComponent(component->description());
-      made->setEnabled(component->isEnabled());
-      for (const FieldDescription& field : component->description().fields) {
-        try {
-          field.write(*made, field.read(*component), &resolver);
-        } catch (const ContentFault& fault) {
-          logError("copy of {}: {} not copied: {}", original.path(), field.label, fault.what());
-        }
+      Component* twin = c.copy->addComponent(component->description());
+      twin->setEnabled(component->isEnabled());
+      made.emplace_back(component.get(), twin);
+    }
+  }
+  CopyResolver resolver(original.scene(), copies);
+  for (const auto& [from, to] : made) {
+    for (const FieldDescription& field : from->description().fields) {
+      try {
+        field.write(*to, field.read(*from), &resolver);
+      } catch (const ContentFault& fault) {
+        logError("copy of {}: {} not copied: {}", original.path(), field.label, fault.what());
       }
     }
   }
