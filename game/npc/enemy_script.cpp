@@ -38,8 +38,11 @@ void setBool(engine::SceneObject& object, std::string_view name, bool value) {
 
 }  // namespace
 
+// Without a follower there is nothing to stop; startRunning reports it, this does not, as it
+// would every frame.
 void EnemyScript::onFrame() {
-  if (isDead) followerOf(object()).stop();
+  if (!isDead) return;
+  if (auto* follower = object().getComponent<engine::PathFollower>()) follower->stop();
 }
 
 void EnemyScript::startRunning() {
