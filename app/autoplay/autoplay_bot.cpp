@@ -1,5 +1,6 @@
 #include "app/autoplay/autoplay_bot.h"
 
+#include "app/autoplay/challenge_plans.h"
 #include "engine/ads/local_ad_service.h"
 
 #include "engine/camera/camera_rig.h"
@@ -386,6 +387,7 @@ void AutoplayBot::steer(glm::vec3 worldDirection, float strength) {
 }
 
 Outcome playLevel(engine::Runtime& runtime, std::ostream& out, double maxSeconds, float frameSeconds) {
+  if (isChallengeScene(runtime.scene())) return playChallenge(runtime, out, maxSeconds, frameSeconds);
   AutoplayBot bot(runtime, out);
   double until = runtime.clock().gameTime() + maxSeconds;
   // Frames too, so a game left paused (no game time passing) cannot hold the bot for ever.

@@ -1,6 +1,7 @@
 #include "app/autoplay/autoplay_commands.h"
 
 #include "app/autoplay/autoplay_bot.h"
+#include "app/autoplay/challenge_plans.h"
 #include "app/script/argument_checks.h"
 #include "app/script/script_error.h"
 #include "game/gameplay/timer.h"
@@ -36,7 +37,8 @@ void addAutoplayCommands(ScriptCommands& commands) {
 }
 
 int runAutoplay(engine::Runtime& runtime, std::ostream& out) {
-  if (runtime.scene().name() != "GamePlay" && !runtime.loadScene("GamePlay")) return 1;
+  bool playable = runtime.scene().name() == "GamePlay" || autoplay::isChallengeScene(runtime.scene());
+  if (!playable && !runtime.loadScene("GamePlay")) return 1;
   autoplay::Outcome outcome = autoplay::playLevel(runtime, out, defaultSeconds(), runtime.options().fixedFrameTime);
   return outcome == autoplay::Outcome::Completed ? 0 : 1;
 }

@@ -2,10 +2,12 @@
 
 #include "app/autoplay/autoplay_bot.h"
 #include "app/autoplay/autoplay_commands.h"
+#include "app/autoplay/challenge_plans.h"
 #include "app/launch/content_directory.h"
 #include "app/launch/scratch_directory.h"
 #include "app/launch/window_build.h"
 #include "app/script/script_runner.h"
+#include "game/player/inspection_camera.h"
 
 #include "engine/analytics/analytics_queue.h"
 #include "engine/app_services/settings.h"
@@ -90,6 +92,12 @@ std::string firstScene(const LaunchOptions& options, const engine::SceneSource& 
 // The bot plays in the window, a turn before each frame, so that a person can watch it; the
 // window stays open after the level ends.
 int watchAutoplay(engine::Runtime& runtime, std::ostream& out) {
+  if (autoplay::isChallengeScene(runtime.scene())) {
+    autoplay::ChallengeBot challengeBot(runtime, out);
+    return playInWindow(runtime, [&challengeBot] {
+      if (!challengeBot.finished()) challengeBot.beforeFrame();
+    });
+  }
   if (runtime.scene().name() != "GamePlay" && !runtime.loadScene("GamePlay")) return 1;
   autoplay::AutoplayBot bot(runtime, out);
   return playInWindow(runtime, [&bot] {
@@ -124,6 +132,7 @@ int play(const LaunchOptions& options, const ScriptLanguage& language, const std
   if (!files.dataDir.empty()) engine::openProgressStore(runtime, files.dataDir);
   for (const std::string& setting : options.settings) runtime.service<engine::Settings>().assign(setting);
   game::loadStoreLinks(runtime.service<engine::Settings>());
+  runtime.installService(std::make_unique<game::InspectionCamera>(runtime));
 
   std::string scene = firstScene(options, *runtime.sceneSource());
   if (!scene.empty()) {

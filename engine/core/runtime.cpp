@@ -137,7 +137,7 @@ void Runtime::applyPendingLoad() {
 
 void Runtime::step(float realSeconds) {
   inFrame_ = true;
-  for (const ServiceEntry& s : serviceOrder_) s.service->frameStart();
+  eachService(&Service::frameStart);
   clock_.beginFrame(realSeconds);
   Scene& scene = *scene_;
   scene.startDue();
@@ -149,8 +149,14 @@ void Runtime::step(float realSeconds) {
   scene.endFrame();
   advanceAsyncLoads();
   applyPendingLoad();
-  for (const ServiceEntry& s : serviceOrder_) s.service->frameEnd();
+  eachService(&Service::frameEnd);
   inFrame_ = false;
+}
+
+// By index: a service may create another on first use from its own frameStart, which grows the
+// list under the loop; the newcomer gets its call in the same pass.
+void Runtime::eachService(void (Service::*call)()) {
+  for (std::size_t i = 0; i < serviceOrder_.size(); ++i) (serviceOrder_[i].service->*call)();
 }
 
 void Runtime::runFrames(int frames) {

@@ -114,6 +114,7 @@ class Runtime {
   void advanceAsyncLoads();
   void applyPendingLoad();
   void addService(std::type_index type, std::unique_ptr<Service> service);
+  void eachService(void (Service::*call)());
 
   RuntimeOptions options_;
   Clock clock_;

@@ -136,3 +136,25 @@ TEST_F(Lifecycle, TransformsComposeThroughParents) {
   EXPECT_NEAR(child.transform().position().x, 11.0f, 1e-5);
   EXPECT_NEAR(child.transform().eulerDegrees().y, 90.0f, 1e-3);
 }
+
+namespace {
+struct LateService : engine::Service {
+  explicit LateService(engine::Runtime&) {}
+  int frames = 0;
+  void frameStart() override { ++frames; }
+};
+// Creates another service on first use from inside its own frame call, as a camera service
+// reaching for the input does.
+struct ReachingService : engine::Service {
+  explicit ReachingService(engine::Runtime&) {}
+  void frameStart() override { engine::Runtime::current().service<LateService>(); }
+};
+}  // namespace
+
+TEST_F(Lifecycle, AServiceCreatedFromAnotherServicesFrameStartJoinsTheSamePass) {
+  runtime().service<ReachingService>();
+  runtime().step();
+  EXPECT_EQ(runtime().service<LateService>().frames, 1);
+  runtime().step();
+  EXPECT_EQ(runtime().service<LateService>().frames, 2);
+}

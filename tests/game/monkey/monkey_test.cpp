@@ -82,8 +82,10 @@ TEST_P(MonkeyRun, PlaysThousandsOfFramesWithoutFallingOver) {
     monkeyAround();
     runtime().step();
   }
-  const std::set<std::string> screens = {"Demo",           "MainMenu",         "CharacterSelection", "ModeSelection",
-                                         "LevelSelection", "VehicleSelection", "MenuEffects",        "GamePlay"};
+  const std::set<std::string> screens = {"Demo", "MainMenu", "CharacterSelection", "ModeSelection", "LevelSelection",
+                                         "VehicleSelection", "MenuEffects", "GamePlay",
+                                         // The extras screen and its challenges.
+                                         "Extras", "LapCourse", "CityFire", "GarbageRun", "ConstructionSite"};
   EXPECT_TRUE(screens.count(scene().name())) << "ended on a screen of the game, not on \"" << scene().name() << "\"";
   EXPECT_FALSE(log.contains("unknown fault")) << "only content faults, each with its cause";
 }
@@ -102,5 +104,11 @@ INSTANTIATE_TEST_SUITE_P(EveryMenu, MonkeyRun,
                                          MonkeyCase{"LevelSelection", 1, 1, 2, 25},
                                          MonkeyCase{"VehicleSelection", 1, 1, 4, 26},
                                          MonkeyCase{"MenuEffects", 1, 1, 1, 27}));
+
+// The extras screen and the challenge scenes it leads to.
+INSTANTIATE_TEST_SUITE_P(EveryChallenge, MonkeyRun,
+                         testing::Values(MonkeyCase{"Extras", 1, 1, 1, 31}, MonkeyCase{"LapCourse", 1, 1, 1, 32},
+                                         MonkeyCase{"CityFire", 1, 1, 1, 33}, MonkeyCase{"GarbageRun", 1, 1, 1, 34},
+                                         MonkeyCase{"ConstructionSite", 1, 1, 5, 35}));
 
 }  // namespace
