@@ -70,7 +70,9 @@ TEST_F(PeopleContentTest, LevelNineAlarmRoundIsOneClosedChainWithOneFinish) {
     ASSERT_NE(points, nullptr) << marker->path();
     EXPECT_TRUE(marker->compareTag("enemyCheckPoints") || marker->compareTag("enemyFinish"));
     finishes += marker->compareTag("enemyFinish");
-    if (marker != first) EXPECT_FALSE(marker->activeSelf()) << "one marker showing at a time";
+    if (marker != first) {
+      EXPECT_FALSE(marker->activeSelf()) << "one marker showing at a time";
+    }
     ASSERT_TRUE(points->nextCheckPoint) << marker->path();
     marker = points->nextCheckPoint.get();
   } while (marker != first);
