@@ -4,6 +4,8 @@
 #include "app/launch/content_directory.h"
 #include "app/launch/game_session.h"
 
+#include "engine/core/printable_text.h"
+
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -12,7 +14,7 @@ int main(int argc, char** argv) {
   std::cout << std::unitbuf;
   app::CommandLine line = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!line.error.empty()) {
-    std::cerr << "dinorampage: " << line.error << '\n' << app::kUsage << '\n';
+    std::cerr << "dinorampage: " << engine::printableText(line.error) << '\n' << app::kUsage << '\n';
     return app::kBadInput;
   }
   if (line.options.help) {

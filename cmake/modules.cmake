@@ -3,11 +3,38 @@
 
 set(RAMPAGE_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
 
+# The sanitizers: address and undefined behaviour everywhere; with clang also float-to-int
+# overflow and the integer checks (unsigned wrap, lossy implicit conversions), which GCC lacks.
+# The libraries' headers are left out of the integer checks by name in sanitizer-ignore.txt:
+# hashing and bit tricks there wrap on purpose.
+set(RAMPAGE_SANITIZERS address,undefined)
+set(RAMPAGE_SANITIZE_FLAGS -fno-omit-frame-pointer)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(RAMPAGE_SANITIZERS address,undefined,float-cast-overflow,integer)
+  # The compiler cache does not read the list: a copy named by its hash keeps a changed list
+  # from reusing objects built with the old one.
+  set(ignore_list ${CMAKE_SOURCE_DIR}/cmake/sanitizer-ignore.txt)
+  file(SHA1 ${ignore_list} ignore_list_hash)
+  string(SUBSTRING ${ignore_list_hash} 0 12 ignore_list_hash)
+  set(hashed_list ${CMAKE_BINARY_DIR}/sanitizer-ignore-${ignore_list_hash}.txt)
+  configure_file(${ignore_list} ${hashed_list} COPYONLY)
+  list(APPEND RAMPAGE_SANITIZE_FLAGS -fsanitize-ignorelist=${hashed_list})
+endif()
+
+# The fuzz build: every module is instrumented for libFuzzer's coverage; fuzz/ links its driver.
+if(RAMPAGE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "RAMPAGE_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++)")
+  endif()
+  set(RAMPAGE_SANITIZE ON)
+  list(APPEND RAMPAGE_SANITIZE_FLAGS -fsanitize=fuzzer-no-link)
+endif()
+
 function(rampage_apply_options target)
   target_compile_options(${target} PRIVATE ${RAMPAGE_WARNINGS})
   if(RAMPAGE_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+    target_compile_options(${target} PRIVATE -fsanitize=${RAMPAGE_SANITIZERS} ${RAMPAGE_SANITIZE_FLAGS} -fno-sanitize-recover=all)
+    target_link_options(${target} PUBLIC -fsanitize=${RAMPAGE_SANITIZERS})
   endif()
 endfunction()
 

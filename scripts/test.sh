@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with the address and undefined-behaviour
-# sanitizers, and runs every test. Exits non-zero when anything fails.
+# Installs what is missing, builds everything with clang and the sanitizers (address,
+# undefined behaviour, float-to-int overflow, integer checks), runs every test, then lets the
+# bot play every level on an optimised build. Exits non-zero when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAMPAGE_SANITIZE=ON -DRAMPAGE_BENCH=ON >/dev/null
-cmake --build build-test -j "$jobs"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# One build serves the tests and the fuzz targets (.ci/run fuzzes with it): the sanitizers
+# and libFuzzer's coverage together cost the tests little, a second build much.
+cmake -S . -B build-test-clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DRAMPAGE_SANITIZE=ON -DRAMPAGE_FUZZ=ON -DRAMPAGE_BENCH=ON >/dev/null
+cmake --build build-test-clang -j "$jobs"
+# Reports exit with their own codes (3 memory, 4 undefined behaviour; docs/automation.md).
+export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-test --output-on-failure -j "$jobs"
+ctest --test-dir build-test-clang --output-on-failure -j "$jobs"
 
 # The bot plays every level with each dinosaur: minutes under the sanitizers, seconds on an
 # optimised build of the bot and the game it plays.

@@ -13,6 +13,7 @@
 #include "engine/app_services/settings.h"
 #include "engine/core/counted.h"
 #include "engine/core/log_file.h"
+#include "engine/core/printable_text.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_files.h"
 #include "engine/store/data_directory.h"
@@ -79,7 +80,7 @@ std::string sceneList(const engine::SceneSource& source) {
 std::string firstScene(const LaunchOptions& options, const engine::SceneSource& source) {
   if (!options.scene.empty()) {
     if (!source.has(options.scene))
-      refuseLaunch("no scene named \"{}\" (scenes: {})", options.scene, sceneList(source));
+      refuseLaunch("{} (scenes: {})", source.whyNotFound(options.scene), sceneList(source));
     return options.scene;
   }
   if (!options.script.empty()) return "";
@@ -137,13 +138,13 @@ int play(const LaunchOptions& options, const ScriptLanguage& language, const std
   std::string scene = firstScene(options, *runtime.sceneSource());
   if (!scene.empty()) {
     if (!runtime.loadScene(scene)) refuseLaunch("scene \"{}\" did not load (the log says why)", scene);
-    engine::logInfo("scene \"{}\" loaded", scene);
+    engine::logInfo("scene \"{}\" loaded", runtime.scene().name());
   }
   int exitCode = 0;
   if (window && !options.script.empty() && !watchInWindow(runtime)) refuseLaunch("no window to watch the script in");
   if (!options.script.empty()) {
     ScriptOutcome outcome = ScriptRunner(runtime, language, said, out).runFile(options.script);
-    if (!outcome.message.empty()) err << outcome.message << '\n';
+    if (!outcome.message.empty()) err << engine::printableText(outcome.message, true) << '\n';
     exitCode = outcome.exitCode;
   }
   if (exitCode == 0 && options.autoplay && window && options.script.empty()) {
@@ -195,9 +196,9 @@ int runGame(const LaunchOptions& options, const ScriptLanguage& language, const 
     if (options.analyticsReport) return printAnalyticsReport(options, out);
     return play(options, language, executableDir, out, err);
   } catch (const LaunchError& error) {
-    err << "dinorampage: " << error.what() << '\n';
+    err << "dinorampage: " << engine::printableText(error.what(), true) << '\n';
   } catch (const std::filesystem::filesystem_error& error) {
-    err << "dinorampage: " << error.what() << '\n';
+    err << "dinorampage: " << engine::printableText(error.what(), true) << '\n';
   }
   return kBadInput;
 }

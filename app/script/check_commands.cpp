@@ -3,6 +3,7 @@
 #include "app/script/script_error.h"
 #include "app/script/standard_language.h"
 
+#include "engine/core/printable_text.h"
 #include "engine/core/scene_dump.h"
 
 namespace app {
@@ -51,7 +52,7 @@ void expect(ScriptContext& script, const ScriptWords& arguments) {
 
 void print(ScriptContext& script, const ScriptWords& arguments) {
   Json value = script.language.queries.evaluate(script, arguments);
-  script.out << script.where() << ": " << joinWords(arguments) << " = " << showValue(value) << '\n';
+  script.out << engine::printableText(script.where() + ": " + joinWords(arguments) + " = " + showValue(value)) << '\n';
 }
 
 void dump(ScriptContext& script, const ScriptWords& arguments) {

@@ -19,8 +19,8 @@ std::string sceneNames(engine::SceneSource* source) {
 void loadScene(ScriptContext& script, const ScriptWords& arguments) {
   const std::string& name = arguments[0].text;
   engine::SceneSource* source = script.runtime.sceneSource();
-  if (source == nullptr || !source->has(name))
-    badScript("no scene named \"{}\" (scenes: {})", name, sceneNames(source));
+  if (source == nullptr) badScript("no scene named \"{}\" (scenes: none)", name);
+  if (!source->has(name)) badScript("{} (scenes: {})", source->whyNotFound(name), sceneNames(source));
   if (!script.runtime.loadScene(name)) badScript("scene \"{}\" did not load (the log says why)", name);
 }
 

@@ -48,6 +48,9 @@ ParsedScript parseScript(std::string_view text, const ScriptLanguage& language) 
       if (step.command != nullptr) script.steps.push_back(std::move(step));
     } catch (const ScriptError& error) {
       script.errors.push_back({lineNumber, error.what()});
+    } catch (const std::exception& error) {
+      // A check that meets something it did not foresee still blames this line.
+      script.errors.push_back({lineNumber, error.what()});
     }
   }
   return script;

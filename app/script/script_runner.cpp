@@ -3,6 +3,8 @@
 #include "app/script/script_error.h"
 #include "app/script/script_parser.h"
 
+#include "engine/core/content_limits.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -43,6 +45,10 @@ ScriptOutcome ScriptRunner::runFile(const std::filesystem::path& path) {
   }
   std::ifstream file(path, std::ios::binary);
   if (!file) return {kBadScript, fmt::format("{}: cannot read the script file", path.string())};
+  if (auto size = std::filesystem::file_size(path, error); !error && size > engine::kMaxContentFileBytes) {
+    return {kBadScript,
+            fmt::format("{}: the script is larger than {} bytes", path.string(), engine::kMaxContentFileBytes)};
+  }
   std::ostringstream text;
   text << file.rdbuf();
   return run(text.str(), path.string());

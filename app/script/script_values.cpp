@@ -1,5 +1,7 @@
 #include "app/script/script_values.h"
 
+#include "engine/core/type_registry.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -49,12 +51,12 @@ std::string plainText(const Json& value) {
       }
       return text;
     }
-    default: return value.dump();
+    default: return engine::jsonText(value);
   }
 }
 
 std::string showValue(const Json& value) {
-  if (value.is_string()) return Json(value).dump();
+  if (value.is_string()) return engine::jsonText(value);
   if (value.is_array()) return std::string("[").append(plainText(value)).append("]");
   return plainText(value);
 }

@@ -1,6 +1,7 @@
 #include "engine/app_services/settings.h"
 
 #include "engine/core/log.h"
+#include "engine/core/scene_file_json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,7 +10,6 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 
 namespace engine {
 namespace {
@@ -43,14 +43,15 @@ Settings::Settings(Runtime& runtime) { load(runtime.options().contentDir / "sett
 void Settings::load(const std::filesystem::path& file) {
   std::error_code missing;
   if (!std::filesystem::exists(file, missing)) return;
-  std::ifstream in(file);
-  // Parse errors quote the text around the fault, which may be a secret: only the file is named.
-  nlohmann::json table = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
-  if (!table.is_object()) {
-    logError("{}: settings must be a JSON object of key to text", file.string());
+  // Read as scene files are (a key given twice, deep nesting and huge files refused), but a
+  // parse error quotes the text around the fault, which may be a secret: only the file is named.
+  std::string error;
+  std::unique_ptr<JsonFile> parsed = readJsonFile(file, file.string(), error);
+  if (!parsed || !parsed->root.is_object()) {
+    logError("{}: settings must be a JSON object of key to text, each key once", file.string());
     return;
   }
-  for (const auto& [key, value] : table.items()) {
+  for (const auto& [key, value] : parsed->root.items()) {
     if (auto text = textOf(value)) {
       fromFile_.insert_or_assign(key, *text);
     } else {
@@ -136,7 +137,10 @@ std::string Settings::describe() const {
 
 std::string Settings::environmentName(std::string_view key) {
   std::string name = "RAMPAGE_SETTING_";
-  for (unsigned char c : key) name += std::isalnum(c) ? static_cast<char>(std::toupper(c)) : '_';
+  for (char ch : key) {
+    auto c = static_cast<unsigned char>(ch);
+    name += std::isalnum(c) ? static_cast<char>(std::toupper(c)) : '_';
+  }
   return name;
 }
 

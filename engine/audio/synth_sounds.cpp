@@ -1,5 +1,7 @@
 #include "engine/audio/synth_sounds.h"
 
+#include "engine/core/wrapping_math.h"
+
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
@@ -21,7 +23,7 @@ constexpr float kTwoPi = glm::two_pi<float>();
 class Noise {
  public:
   float next() {
-    state_ = state_ * 1664525u + 1013904223u;
+    state_ = engine::wrappingAdd(engine::wrappingMultiply(state_, 1664525u), 1013904223u);
     return static_cast<float>(state_ >> 8) / 8388608.0f - 1.0f;
   }
 

@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
 
+#include "engine/core/printable_text.h"
+
 #include <cstdio>
 
 namespace engine {
@@ -53,7 +55,9 @@ void Log::write(LogLevel level, std::string text) {
   auto& s = state();
   if (s.writing) return;
   s.writing = true;
-  LogLine line{level, std::move(text)};
+  // Names in messages come from content, scripts and the command line: no line may carry a
+  // terminal escape code or bytes that are not text to a console or a log file.
+  LogLine line{level, printableText(text, true)};
   if (level >= s.consoleThreshold) {
     std::fprintf(stderr, "[%s] %s\n", logLevelName(level).data(), line.text.c_str());
   }

@@ -47,7 +47,9 @@ void Runtime::setSceneSource(std::unique_ptr<SceneSource> source) { source_ = st
 
 std::unique_ptr<SceneBuild> Runtime::startBuild(std::string_view sceneName) {
   if (!source_ || !source_->has(sceneName)) {
-    logError("no scene named \"{}\"; staying in \"{}\"", sceneName, scene_->name());
+    logError("{}; staying in \"{}\"",
+             source_ ? source_->whyNotFound(sceneName) : fmt::format("no scene named \"{}\"", sceneName),
+             scene_->name());
     return nullptr;
   }
   auto build = source_->startBuild(*this, sceneName);

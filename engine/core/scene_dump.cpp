@@ -1,5 +1,6 @@
 #include "engine/core/scene_dump.h"
 
+#include "engine/core/printable_text.h"
 #include "engine/core/scene.h"
 #include "engine/core/type_registry.h"
 
@@ -36,13 +37,13 @@ void appendValue(std::string& out, const Json& value) {
       for (const auto& [key, item] : value.items()) {
         if (!first) out += ", ";
         first = false;
-        out += Json(key).dump() + ": ";
+        out += jsonText(Json(key)) + ": ";
         appendValue(out, item);
       }
       out += '}';
       break;
     }
-    default: out += value.dump(); break;
+    default: out += jsonText(value); break;
   }
 }
 
@@ -75,7 +76,7 @@ void appendComponent(std::string& out, const Component& component, std::size_t i
 void appendObject(std::string& out, const SceneObject& object, std::size_t depth) {
   if (object.isRemoved()) return;
   out.append(depth * 2, ' ');
-  out += fmt::format("- {}  tag={} {}", object.name(), Json(object.tag()).dump(),
+  out += fmt::format("- {}  tag={} {}", printableText(object.name()), jsonText(Json(object.tag())),
                      object.activeSelf() ? "active" : "inactive");
   if (object.keptAcrossLoads()) out += " kept";
   const Transform& t = object.transform();
@@ -103,7 +104,7 @@ std::string dumpScene(const Scene& scene, const SceneObject* from) {
     appendObject(out, *from, 0);
     return out;
   }
-  out += fmt::format("scene {}\n", Json(scene.name()).dump());
+  out += fmt::format("scene {}\n", jsonText(Json(scene.name())));
   for (const SceneObject* root : scene.roots()) appendObject(out, *root, 0);
   return out;
 }

@@ -1,5 +1,7 @@
 #include "engine/core/scene_file_faults.h"
 
+#include "engine/core/printable_text.h"
+
 #include <fmt/format.h>
 
 namespace engine {
@@ -25,7 +27,7 @@ void FaultList::add(const SourceSpot& spot, const FaultPlace& place, std::string
   text += reason;
   int line = spot.file ? lineOfPointer(spot.file->text, spot.pointer) : 0;
   if (line > 0) text += fmt::format(" (line {})", line);
-  messages_.push_back(std::move(text));
+  messages_.push_back(printableText(text));
 }
 
 void FaultList::addMessage(std::string message) {
@@ -33,7 +35,7 @@ void FaultList::addMessage(std::string message) {
     ++dropped_;
     return;
   }
-  messages_.push_back(std::move(message));
+  messages_.push_back(printableText(message));
 }
 
 std::vector<std::string> FaultList::messages() const {

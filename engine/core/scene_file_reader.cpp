@@ -1,5 +1,6 @@
 #include "engine/core/scene_file_reader.h"
 
+#include "engine/core/content_limits.h"
 #include "engine/core/type_registry.h"
 
 #include <fmt/format.h>
@@ -10,9 +11,6 @@
 
 namespace engine {
 namespace {
-
-// Deeper nesting is a mistake in the file, and would exhaust the stack before anything else.
-constexpr int kMaxDepth = 200;
 
 constexpr std::array<std::string_view, 1> kSceneKeys = {"objects"};
 constexpr std::array<std::string_view, 11> kObjectKeys = {
@@ -46,6 +44,12 @@ std::string nameProblem(std::string_view name) {
   if (name.find('/') != std::string_view::npos) return fmt::format("name \"{}\" cannot hold '/'", name);
   if (name == "." || name == "..") return fmt::format("name \"{}\" is kept for paths", name);
   return {};
+}
+
+// "props/barrel" -> "barrel".
+std::string_view lastPart(std::string_view prefabName) {
+  std::size_t slash = prefabName.rfind('/');
+  return slash == std::string_view::npos ? prefabName : prefabName.substr(slash + 1);
 }
 
 // A "set" key: "Type.field" on the instance root, or "path/below:Type.field".
@@ -101,13 +105,16 @@ class PlanReader {
       fault(spot, {guessedPath}, fmt::format("an object is written as {{...}}, got {}", jsonTypeName(node)));
       return kNoObject;
     }
-    if (depth > kMaxDepth) {
-      fault(spot, {guessedPath}, fmt::format("objects are nested deeper than {} levels", kMaxDepth));
+    if (stopped_) return kNoObject;
+    if (depth >= kMaxObjectNesting) {
+      fault(spot, {guessedPath}, fmt::format("objects are nested deeper than {} levels", kMaxObjectNesting));
+      stopped_ = true;
       return kNoObject;
     }
     std::string name = readName(node, spot, parent, placement);
     if (node.contains("prefab")) return readInstance(node, spot, parent, depth, name);
     if (name.empty()) fault(spot, {guessedPath}, "an object needs a \"name\"");
+    if (!roomForOneMore(spot, guessedPath)) return kNoObject;
     int index = addObject(name.empty() ? std::string("?") : std::move(name), parent, placement.prefabRoot);
     checkKeys(node, spot, {plan_.objects[index].path}, kObjectKeys);
     if (node.contains("set")) fault(at(spot, "set"), {plan_.objects[index].path}, "\"set\" needs \"prefab\"");
@@ -141,7 +148,7 @@ class PlanReader {
       return kNoObject;
     }
     auto prefabName = prefabValue.get<std::string>();
-    if (name.empty()) shownPath = pathUnder(parent, prefabName.substr(prefabName.rfind('/') + 1));
+    if (name.empty()) shownPath = pathUnder(parent, lastPart(prefabName));
     checkKeys(node, spot, {shownPath}, kObjectKeys);
     if (std::find(chain_.begin(), chain_.end(), prefabName) != chain_.end()) {
       std::string cycle;
@@ -159,16 +166,32 @@ class PlanReader {
       case PrefabLibrary::Lookup::Found: break;
     }
     chain_.push_back(prefabName);
+    instanceStarts_.push_back(plan_.objects.size());
     // "props/barrel" without a name of its own is called "barrel": a name holds no '/'.
-    std::string_view ownName = std::string_view(prefabName).substr(prefabName.rfind('/') + 1);
+    std::string_view ownName = lastPart(prefabName);
     Placement inner{name.empty() ? nullptr : &name, ownName, true};
     int root = readObject(file->root, {file, ""}, parent, depth + 1, inner);
     chain_.pop_back();
+    instanceStarts_.pop_back();
     if (root == kNoObject) return kNoObject;
     readProperties(node, spot, root);
     if (auto set = node.find("set"); set != node.end()) readOverrides(*set, at(spot, "set"), root, prefabName);
     readContents(node, spot, root, depth);
     return root;
+  }
+
+  // False, with the fault told once, when one more object would pass a size limit. Reading
+  // stops there: prefabs that place one another can ask for more objects than any machine holds.
+  bool roomForOneMore(const SourceSpot& spot, const std::string& guessedPath) {
+    if (plan_.objects.size() >= kMaxSceneObjects) {
+      fault(spot, {guessedPath}, fmt::format("the scene has more than {} objects", kMaxSceneObjects));
+      stopped_ = true;
+    } else if (!instanceStarts_.empty() && plan_.objects.size() - instanceStarts_.front() >= kMaxPrefabObjects) {
+      fault(spot, {guessedPath},
+            fmt::format("prefab \"{}\" expands to more than {} objects", chain_.front(), kMaxPrefabObjects));
+      stopped_ = true;
+    }
+    return !stopped_;
   }
 
   int addObject(std::string name, int parent, bool prefabRoot) {
@@ -344,6 +367,8 @@ class PlanReader {
   ScenePlan& plan_;
   FaultList& faults_;
   std::vector<std::string> chain_;  // prefabs being placed, outermost first
+  std::vector<std::size_t> instanceStarts_;  // where the objects of each of them begin
+  bool stopped_ = false;                     // a size limit was passed: the file is refused, reading ends
 };
 
 }  // namespace

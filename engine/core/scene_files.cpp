@@ -31,18 +31,22 @@ struct SceneEntry {
   fs::path path;
 };
 
-// The scene `name` names: the file of that stem, or else the one file whose stem differs
-// only in case ("levelselection" finds LevelSelection.json).
-std::optional<SceneEntry> findScene(const fs::path& contentDir, std::string_view name) {
+// The scene files whose stem is `name`, or else those whose stem differs from it only in case
+// ("levelselection" finds LevelSelection.json). More than one of the second kind is ambiguous.
+std::vector<SceneEntry> scenesNamed(const fs::path& contentDir, std::string_view name) {
   auto files = listJsonFiles(contentDir / "scenes", false);
-  if (auto exact = files.find(name); exact != files.end()) return SceneEntry{exact->first, exact->second};
-  std::optional<SceneEntry> match;
+  if (auto exact = files.find(name); exact != files.end()) return {SceneEntry{exact->first, exact->second}};
+  std::vector<SceneEntry> matches;
   for (const auto& [stem, path] : files) {
-    if (!sameIgnoringCase(stem, name)) continue;
-    if (match) return std::nullopt;  // ambiguous: LevelSelection and levelSelection
-    match = SceneEntry{stem, path};
+    if (sameIgnoringCase(stem, name)) matches.push_back(SceneEntry{stem, path});
   }
-  return match;
+  return matches;
+}
+
+std::optional<SceneEntry> findScene(const fs::path& contentDir, std::string_view name) {
+  std::vector<SceneEntry> matches = scenesNamed(contentDir, name);
+  if (matches.size() != 1) return std::nullopt;
+  return matches.front();
 }
 
 std::unique_ptr<SceneFileBuild> startFileBuild(Runtime& runtime, const fs::path& contentDir, std::string_view name) {
@@ -71,6 +75,14 @@ SceneFiles::SceneFiles(fs::path contentDir) : contentDir_(std::move(contentDir))
 
 bool SceneFiles::has(std::string_view sceneName) const { return findScene(contentDir_, sceneName).has_value(); }
 
+std::string SceneFiles::whyNotFound(std::string_view sceneName) const {
+  std::vector<SceneEntry> matches = scenesNamed(contentDir_, sceneName);
+  if (matches.size() < 2) return SceneSource::whyNotFound(sceneName);
+  std::string names;
+  for (const SceneEntry& entry : matches) names += (names.empty() ? "\"" : ", \"") + entry.name + "\"";
+  return fmt::format("scene name \"{}\" is ambiguous: the scene files {} differ only in case", sceneName, names);
+}
+
 std::vector<std::string> SceneFiles::sceneNames() const {
   std::vector<std::string> names;
   for (const auto& [name, path] : listJsonFiles(contentDir_ / "scenes", false)) names.push_back(name);
@@ -83,7 +95,7 @@ std::unique_ptr<SceneBuild> SceneFiles::startBuild(Runtime& runtime, std::string
 
 std::vector<std::string> SceneFiles::check(Runtime& runtime, std::string_view sceneName) {
   std::unique_ptr<SceneFileBuild> build = startFileBuild(runtime, contentDir_, sceneName);
-  if (!build) return {fmt::format("no scene named \"{}\"", sceneName)};
+  if (!build) return {whyNotFound(sceneName)};
   while (!build->advance(SIZE_MAX)) {
   }
   return build->faults();

@@ -22,6 +22,7 @@ class SceneFiles : public SceneSource {
   explicit SceneFiles(std::filesystem::path contentDir);
 
   bool has(std::string_view sceneName) const override;
+  std::string whyNotFound(std::string_view sceneName) const override;
   std::vector<std::string> sceneNames() const override;
   std::unique_ptr<SceneBuild> startBuild(Runtime& runtime, std::string_view sceneName) override;
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/scene.h"
 
+#include <fmt/format.h>
+
 namespace engine {
 namespace {
 
@@ -27,6 +29,10 @@ class TableBuild : public SceneBuild {
 };
 
 }  // namespace
+
+std::string SceneSource::whyNotFound(std::string_view sceneName) const {
+  return fmt::format("no scene named \"{}\"", sceneName);
+}
 
 std::vector<std::string> SceneTable::sceneNames() const {
   std::vector<std::string> names;

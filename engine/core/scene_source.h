@@ -35,6 +35,9 @@ class SceneSource {
  public:
   virtual ~SceneSource() = default;
   virtual bool has(std::string_view sceneName) const = 0;
+  /// Why `has(sceneName)` is false, for messages: "no scene named ..." unless the source
+  /// knows better (two files whose names differ only in case).
+  virtual std::string whyNotFound(std::string_view sceneName) const;
   virtual std::vector<std::string> sceneNames() const = 0;
   /// Starts building `sceneName`; null when the source has no such scene.
   virtual std::unique_ptr<SceneBuild> startBuild(Runtime& runtime, std::string_view sceneName) = 0;

@@ -3,18 +3,24 @@
 #include "engine/core/log.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace engine {
 
+std::string jsonText(const Json& value) {
+  // Texts may hold any bytes: a file or a script line that is not UTF-8 still gets a message.
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 std::string jsonTypeName(const Json& value) {
   switch (value.type()) {
     case Json::value_t::null: return "nothing";
-    case Json::value_t::boolean: return "a flag (" + value.dump() + ")";
+    case Json::value_t::boolean: return "a flag (" + jsonText(value) + ")";
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "an integer (" + value.dump() + ")";
-    case Json::value_t::number_float: return "a number (" + value.dump() + ")";
-    case Json::value_t::string: return "a text (" + value.dump() + ")";
+    case Json::value_t::number_unsigned: return "an integer (" + jsonText(value) + ")";
+    case Json::value_t::number_float: return "a number (" + jsonText(value) + ")";
+    case Json::value_t::string: return "a text (" + jsonText(value) + ")";
     case Json::value_t::array: return "an array";
     case Json::value_t::object: return "an object";
     default: return "an unknown value";
@@ -22,33 +28,33 @@ std::string jsonTypeName(const Json& value) {
 }
 
 void FieldCodec<int>::fromJson(int& out, const Json& in, const ReferenceResolver*) {
-  if (in.is_number_integer() || in.is_number_unsigned()) {
-    auto wide = in.get<long long>();
-    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
-      throwFault("{} does not fit an integer field", wide);
-    }
-    out = static_cast<int>(wide);
-    return;
-  }
-  if (in.is_number_float()) {
+  constexpr auto kLowest = std::numeric_limits<int>::min();
+  constexpr auto kHighest = std::numeric_limits<int>::max();
+  bool fits = false;
+  if (in.is_number_unsigned()) {
+    fits = in.get<std::uint64_t>() <= static_cast<std::uint64_t>(kHighest);
+  } else if (in.is_number_integer()) {
+    auto wide = in.get<std::int64_t>();
+    fits = wide >= kLowest && wide <= kHighest;
+  } else if (in.is_number_float()) {
     double v = in.get<double>();
-    if (std::isfinite(v) && v == std::floor(v) && std::abs(v) < 2e9) {
-      out = static_cast<int>(v);
-      return;
-    }
+    if (!std::isfinite(v) || v != std::floor(v)) throwFault("expected an integer, got {}", jsonTypeName(in));
+    fits = v >= kLowest && v <= kHighest;
+  } else {
+    throwFault("expected an integer, got {}", jsonTypeName(in));
   }
-  throwFault("expected an integer, got {}", jsonTypeName(in));
+  if (!fits) throwFault("{} is out of range for an integer ({} to {})", jsonText(in), kLowest, kHighest);
+  out = in.is_number_float() ? static_cast<int>(in.get<double>()) : static_cast<int>(in.get<std::int64_t>());
 }
 
 void FieldCodec<float>::fromJson(float& out, const Json& in, const ReferenceResolver*) {
-  if (in.is_number()) {
-    double v = in.get<double>();
-    if (std::isfinite(v)) {
-      out = static_cast<float>(v);
-      return;
-    }
+  if (!in.is_number()) throwFault("expected a number, got {}", jsonTypeName(in));
+  double v = in.get<double>();
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  if (!std::isfinite(v) || std::abs(v) > kLargest) {
+    throwFault("{} is out of range for a number (at most {:g} either way)", jsonText(in), kLargest);
   }
-  throwFault("expected a number, got {}", jsonTypeName(in));
+  out = static_cast<float>(v);
 }
 
 Json objectReferenceJson(const SceneObject* object) {

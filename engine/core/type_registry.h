@@ -46,7 +46,10 @@ class ReferenceResolver {
 // ---------------------------------------------------------------------------------------
 // Field codecs: how one C++ type is read from and written to JSON.
 
+/// What a value is, for messages: "an integer (12)", "a text (\"Play\")", "an array".
 std::string jsonTypeName(const Json& value);
+/// The value as JSON text, for messages: never throws, whatever bytes a text holds.
+std::string jsonText(const Json& value);
 
 template <typename T, typename = void>
 struct FieldCodec;
@@ -100,8 +103,9 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
     }
     V v;
     for (int i = 0; i < N; ++i) {
-      if (!in[i].is_number()) throwFault("expected an array of {} numbers, got {}", N, in.dump());
-      v[i] = in[i].get<float>();
+      // Files nest values no deeper than kMaxValueNesting, so the whole array can be shown.
+      if (!in[i].is_number()) throwFault("expected an array of {} numbers, got {}", N, jsonText(in));
+      FieldCodec<float>::fromJson(v[i], in[i], nullptr);
     }
     out = v;
   }
@@ -209,6 +213,13 @@ struct TypeDescription {
 template <typename Arg>
 using ArgumentValue = std::remove_cvref_t<Arg>;
 
+/// The values a number field accepts, both ends included. A value outside is a content error
+/// naming the field, never clamped or wrapped.
+struct FieldRange {
+  double lowest;
+  double highest;
+};
+
 template <typename T>
 class TypeBuilder {
  public:
@@ -234,6 +245,22 @@ class TypeBuilder {
     }
     f.defaultValue = [member] { return FieldCodec<V>::toJson(T().*member); };
     d_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  /// A number field that takes only values within `range`.
+  template <typename V, typename B>
+    requires std::is_base_of_v<B, T> && std::is_arithmetic_v<V>
+  TypeBuilder& field(std::string name, V B::*member, FieldRange range) {
+    field(std::move(name), member);
+    d_.fields.back().write = [member, range](Component& c, const Json& value, const ReferenceResolver* resolver) {
+      V v{};
+      FieldCodec<V>::fromJson(v, value, resolver);
+      if (v < range.lowest || v > range.highest) {
+        throwFault("{} is out of range ({:g} to {:g})", jsonText(value), range.lowest, range.highest);
+      }
+      static_cast<T&>(c).*member = v;
+    };
     return *this;
   }
 

@@ -1,6 +1,7 @@
 #include "engine/particles/particle_emitter.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/content_limits.h"
 #include "engine/core/scene.h"
 #include "engine/core/type_registry.h"
 #include "engine/particles/particle_world.h"
@@ -36,7 +37,7 @@ RAMPAGE_COMPONENT(ParticleEmitter) {
   d.field("emitBoxSize", &ParticleEmitter::emitBoxSize);
   d.field("burstOnPlay", &ParticleEmitter::burstOnPlay);
   d.field("duration", &ParticleEmitter::duration);
-  d.field("maxParticles", &ParticleEmitter::maxParticles);
+  d.field("maxParticles", &ParticleEmitter::maxParticles, {0, kMaxParticlesPerEmitter});
   d.field("collides", &ParticleEmitter::collides);
   d.field("particleRadius", &ParticleEmitter::particleRadius);
   d.field("collisionLayers", &ParticleEmitter::collisionLayers);
@@ -112,7 +113,10 @@ void ParticleEmitter::advance(float seconds, PhysicsWorld* physics, std::vector<
     return moveAndCollide(p, seconds, obstacles, hitObjects);
   });
   if (playing_ && emissionRate > 0.0f) {
-    emissionDebt_ += emissionRate * seconds;
+    // Never more owed than there is room for: a huge rate fills the emitter and no more, and
+    // the count stays within an int.
+    int room = std::max(maxParticles, 0) - static_cast<int>(particles_.size());
+    emissionDebt_ = std::min(emissionDebt_ + emissionRate * seconds, static_cast<float>(std::max(room, 0)));
     int due = static_cast<int>(emissionDebt_);
     emissionDebt_ -= static_cast<float>(due);
     emit(due);

@@ -1,5 +1,7 @@
 #include "engine/render/procedural_textures.h"
 
+#include "engine/core/wrapping_math.h"
+
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
@@ -18,9 +20,11 @@ constexpr int kSize = 128;
 using Pattern = std::function<glm::vec3(glm::vec2 uv)>;
 
 float hash(int x, int y, int seed) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
-                    static_cast<std::uint32_t>(seed) * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
+  using engine::wrappingAdd, engine::wrappingMultiply;
+  std::uint32_t h = wrappingAdd(wrappingAdd(wrappingMultiply(static_cast<std::uint32_t>(x), 374761393u),
+                                            wrappingMultiply(static_cast<std::uint32_t>(y), 668265263u)),
+                                wrappingMultiply(static_cast<std::uint32_t>(seed), 2246822519u));
+  h = wrappingMultiply(h ^ (h >> 13), 1274126177u);
   return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
 }
 

@@ -78,11 +78,16 @@ bool ProgressStore::startFreshFile(const std::string& damage, ProgressEntries& f
     keepInMemory(fmt::format("it is damaged ({}) and could not be moved aside: {}", damage, moved.error));
     return false;
   }
-  logWarning("progress file {} is damaged or not a progress file ({}); kept it as {} and started a fresh file",
-             file_.string(), damage, moved.backup.string());
   ProgressFileStatus status;
   disk_ = ProgressFile::open(file_, freshEntries, status);
-  if (!status.ok()) keepInMemory(status.reason);
+  // Said once the fresh file is there: on a full disk it may not be.
+  if (!status.ok()) {
+    keepInMemory(fmt::format("it is damaged ({}) and was kept as {}, but a fresh file could not be started: {}", damage,
+                             moved.backup.string(), status.reason));
+    return false;
+  }
+  logWarning("progress file {} is damaged or not a progress file ({}); kept it as {} and started a fresh file",
+             file_.string(), damage, moved.backup.string());
   return disk_ != nullptr;
 }
 

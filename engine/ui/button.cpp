@@ -16,10 +16,19 @@ RAMPAGE_COMPONENT(Button) {
 
 bool Button::press() {
   if (!acceptsPress()) return false;
+  if (pressing_)
+    throwFault("{} is pressed again by its own onClick (directly or through other buttons)", object().path());
   // A binding may change the list, remove this button or, between frames, replace the whole
   // scene: the bindings are copied, and the press ends once the button is freed.
   std::vector<OperationBinding> bindings = onClick;
   Handle<Button> self(this);
+  pressing_ = true;
+  struct EndPress {
+    Handle<Button>& button;
+    ~EndPress() {
+      if (button) button->pressing_ = false;
+    }
+  } endPress{self};
   for (std::size_t i = 0; i < bindings.size() && self; ++i) {
     Button& button = *self;
     button.scene().guarded(button, fmt::format("onClick[{}] {}", i, bindings[i].describe()),

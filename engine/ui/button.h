@@ -21,6 +21,9 @@ class Button : public Component {
   void setInteractable(bool value) { interactable = value; }
   /// True when a press would run the bindings now.
   bool acceptsPress() const { return interactable && isActiveAndEnabled(); }
+
+ private:
+  bool pressing_ = false;  // its bindings are running: pressing it again would never end
 };
 
 }  // namespace engine

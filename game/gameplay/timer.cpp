@@ -12,7 +12,7 @@
 #include <cmath>
 
 RAMPAGE_COMPONENT(Timer) {
-  d.field("timeLeft", &Timer::timeLeft);
+  d.field("timeLeft", &Timer::timeLeft, {-game::kLongestCountdown, game::kLongestCountdown});
   d.field("stop", &Timer::stop);
   d.field("minutes", &Timer::minutes);
   d.field("seconds", &Timer::seconds);
@@ -65,6 +65,9 @@ void Timer::onStart() {
 void Timer::onFrame() { countDown(); }
 
 void Timer::startTimer(float from) {
+  if (!(std::abs(from) <= game::kLongestCountdown)) {
+    engine::throwFault("a countdown runs at most {:g} seconds, got {:g}", game::kLongestCountdown, from);
+  }
   stop = false;
   timeLeft = from;
   countDown();

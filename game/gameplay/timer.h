@@ -33,4 +33,6 @@ class Timer : public engine::Component {
 namespace game {
 /// The time limit in seconds of `level` in `mode` (City or Jungle); 300 for levels past 7.
 float levelTimeLimit(int mode, int level);
+/// The longest countdown a timer takes (100 hours), so that its minutes always fit the text.
+inline constexpr float kLongestCountdown = 360000.0f;
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "game/state/game_constants.h"
 
+#include <limits>
+
 namespace game {
 namespace {
 // Level selection reads a missing key as "level 1 open"; the unlock step reads it as "nothing
@@ -31,9 +33,11 @@ void unlockNextLevel(engine::ProgressStore& store) {
   if (key.empty()) return;
   int completed = GameConstants::activeLevel;
   int highestUnlocked = store.getInt(key, kUnlockStepDefault);
-  GameConstants::activeLevel = completed + 1;
+  // A level number set from outside may be the largest int: there is nothing past it to open.
+  int next = completed < std::numeric_limits<int>::max() ? completed + 1 : completed;
+  GameConstants::activeLevel = next;
   if (completed >= highestUnlocked) {
-    store.setInt(key, completed + 1);
+    store.setInt(key, next);
     store.flush();
   }
 }

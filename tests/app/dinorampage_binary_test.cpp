@@ -1,57 +1,20 @@
 // Runs the real executable with script files, as CI and QA do.
-#include "app/launch/scratch_directory.h"
+#include "engine/core/sanitizer_exit_codes.h"
+#include "tests/app/game_binary.h"
 
 #include <gmock/gmock.h>
 
 #include <sys/wait.h>
 
 #include <fstream>
-#include <sstream>
 
 namespace {
 
 using testing::HasSubstr;
 
-struct GameRun {
-  int exitCode = -1;
-  std::string out, err;
-};
+using app_tests::GameRun;
 
-class DinorampageBinary : public testing::Test {
- protected:
-  std::filesystem::path writeScript(const std::string& name, const std::string& text) {
-    std::filesystem::path path = folder.path() / name;
-    std::ofstream(path) << text;
-    return path;
-  }
-
-  static std::string quoted(const std::string& text) { return "'" + text + "'"; }
-
-  GameRun launch(const std::string& arguments, bool logIntoOutput = false) {
-    auto out = folder.path() / "out.txt", err = folder.path() / "err.txt";
-    std::string command = quoted(DINORAMPAGE_BINARY) + " " + arguments + " >" + quoted(out.string()) + " 2>" +
-                          (logIntoOutput ? "&1" : quoted(err.string()));
-    int status = std::system(command.c_str());
-    GameRun result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = read(out);
-    result.err = logIntoOutput ? "" : read(err);
-    return result;
-  }
-
-  GameRun runScript(const std::string& name, const std::string& text, const std::string& more = "") {
-    return launch("--headless " + more + " --script " + quoted(writeScript(name, text).string()));
-  }
-
-  static std::string read(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  app::ScratchDirectory folder;
-};
+class DinorampageBinary : public testing::Test, protected app_tests::GameBinary {};
 
 TEST_F(DinorampageBinary, ExitCodesFollowTheScript) {
   GameRun passed = runScript("pass.script", R"(load Demo
@@ -102,13 +65,13 @@ TEST_F(DinorampageBinary, BadCommandLinesExitTwoWithTheUsage) {
   GameRun unknownScene = launch("--headless --scene Nowhere --frames 1");
   EXPECT_EQ(unknownScene.exitCode, 2);
   EXPECT_THAT(unknownScene.err, HasSubstr("no scene named \"Nowhere\""));
-  GameRun noScript = launch("--headless --script " + quoted((folder.path() / "missing.script").string()));
+  GameRun noScript = launch("--headless --script " + quoted((folder() / "missing.script").string()));
   EXPECT_EQ(noScript.exitCode, 2);
   EXPECT_THAT(noScript.err, HasSubstr("missing.script: cannot read the script file"));
 }
 
 TEST_F(DinorampageBinary, ProgressSurvivesARelaunchOnlyInTheDataDirectoryGiven) {
-  std::string dataDir = "--data-dir " + quoted((folder.path() / "data").string());
+  std::string dataDir = "--data-dir " + quoted((folder() / "data").string());
   ASSERT_EQ(runScript("save.script", "store rateUs 1\n", dataDir).exitCode, 0);
   GameRun again = runScript("check.script", "expect store.rateUs == 1\n", dataDir);
   EXPECT_EQ(again.exitCode, 0) << again.err;
@@ -117,20 +80,20 @@ TEST_F(DinorampageBinary, ProgressSurvivesARelaunchOnlyInTheDataDirectoryGiven) 
 }
 
 TEST_F(DinorampageBinary, TheDemoPlaysUntilItsCountdownQuits) {
-  GameRun demo = launch("--headless --scene Demo --data-dir " + quoted((folder.path() / "data").string()));
+  GameRun demo = launch("--headless --scene Demo --data-dir " + quoted((folder() / "data").string()));
   EXPECT_EQ(demo.exitCode, 0) << demo.err;
   EXPECT_THAT(demo.err, HasSubstr("time is up"));
   EXPECT_THAT(demo.err, HasSubstr("the game quit"));
-  EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" / "game.log"));
+  EXPECT_TRUE(std::filesystem::exists(folder() / "data" / "game.log"));
 
   GameRun oneFrame = launch("--headless --scene Demo --frames 1");
   EXPECT_THAT(oneFrame.err, HasSubstr("stopped after 1 frame ("));
 }
 
 TEST_F(DinorampageBinary, TheBotPlaysTheFirstCityLevelHeadlessAndItUnlocksTheNext) {
-  std::string dataDir = quoted((folder.path() / "data").string());
+  std::string dataDir = quoted((folder() / "data").string());
   // The bot's lines and the log into one file, as a pipe to tee or a CI log sees them.
-  GameRun bot = launch("--headless --autoplay --scene GamePlay --data-dir " + dataDir, true);
+  GameRun bot = launch("--headless --autoplay --scene GamePlay --data-dir " + dataDir, "", true);
   EXPECT_EQ(bot.exitCode, 0) << bot.out;
   const std::size_t complete = bot.out.find("City level 1 complete"), stopped = bot.out.find("stopped after");
   ASSERT_NE(complete, std::string::npos) << bot.out;
@@ -139,6 +102,34 @@ TEST_F(DinorampageBinary, TheBotPlaysTheFirstCityLevelHeadlessAndItUnlocksTheNex
   EXPECT_EQ(saved.exitCode, 0) << saved.err;
 }
 
+#ifdef SANITIZER_PROBE_BINARY
+// A sanitizer report must not pass for a failed expect or a bad script.
+TEST_F(DinorampageBinary, SanitizerReportsExitWithCodesOfTheirOwn) {
+#if defined(__clang__)
+  constexpr bool kIntegerChecks = true;
+  constexpr int kUndefined = engine::kUndefinedBehaviourExit;
+#else
+  constexpr bool kIntegerChecks = false;
+  constexpr int kUndefined = engine::kMemoryErrorExit;
+#endif
+  struct Case {
+    const char* fault;
+    int exitCode;
+  };
+  std::vector<Case> cases = {{"memory", engine::kMemoryErrorExit}, {"undefined", kUndefined}, {"clean", 0}};
+  if (kIntegerChecks) cases.push_back({"wrap", kUndefined});
+  for (const Case& c : cases) {
+    auto err = folder() / "probe.txt";
+    // Whatever the caller's options say: abort_on_error would turn every report into SIGABRT.
+    std::string command = "ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=0 " +
+                          quoted(SANITIZER_PROBE_BINARY) + " " + c.fault + " >/dev/null 2>" + quoted(err.string());
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << c.fault;
+    EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.fault << ": " << read(err);
+  }
+}
+#endif
+
 }  // namespace
 
 namespace {
@@ -146,7 +137,7 @@ namespace {
 // Two runs on one data directory leave their events in the local queue; the report reads
 // them without starting the game.
 TEST_F(DinorampageBinary, TheAnalyticsReportCountsEachLevelFromTheLocalQueue) {
-  std::string data = quoted((folder.path() / "data").string());
+  std::string data = quoted((folder() / "data").string());
   GameRun first = runScript("first.script", R"(state activeMode 1
 state activeLevel 3
 load GamePlay

@@ -69,12 +69,16 @@ TEST_F(SettingsTest, SecretsNeverReachTheLog) {
 }
 
 TEST_F(SettingsTest, BadFileIsReportedWithoutItsText) {
-  std::ofstream(file) << R"({"sdkKey": "hidden-value", oops})";
-  Settings fresh;
-  fresh.load(file);
-  EXPECT_FALSE(fresh.has("sdkKey"));
-  EXPECT_TRUE(log.contains(file.string(), engine::LogLevel::Error));
-  EXPECT_EQ(log.joined().find("hidden-value"), std::string::npos);
+  // A key given twice would leave one of its values unused without a word.
+  for (const char* text : {R"({"sdkKey": "hidden-value", oops})", R"({"sdkKey": "one", "sdkKey": "hidden-value"})"}) {
+    std::ofstream(file) << text;
+    log.clear();
+    Settings fresh;
+    fresh.load(file);
+    EXPECT_FALSE(fresh.has("sdkKey")) << text;
+    EXPECT_TRUE(log.contains(file.string(), engine::LogLevel::Error)) << text;
+    EXPECT_EQ(log.joined().find("hidden-value"), std::string::npos) << text;
+  }
 }
 
 }  // namespace
