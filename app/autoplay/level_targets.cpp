@@ -14,6 +14,7 @@
 #include "game/world/obstacles.h"
 
 #include <array>
+#include <cstdint>
 
 namespace autoplay {
 namespace {
@@ -57,11 +58,62 @@ bool flaggedForLevel(const game::CameraShake& b, int level) {
   return level >= 1 && level <= 7 && flags[level - 1];
 }
 
-/// The first switched-on box of the object that is a trigger (or, by default, solid).
-const engine::BoxCollider* firstBox(const engine::SceneObject& object, bool trigger = false) {
-  for (const auto& component : object.components()) {
-    auto* box = dynamic_cast<const engine::BoxCollider*>(component.get());
-    if (box != nullptr && box->isTrigger == trigger && box->isEnabled()) return box;
+/// An object that could be a target: it has a box and is a building, a mover, a person or a
+/// level's way out. What it takes to be one now (active, a switched-on box of the right kind, its
+/// tag, not sinking or done) is read each frame.
+struct Candidate {
+  engine::SceneObject* object;
+  std::vector<const engine::BoxCollider*> boxes;  // in the object's component order
+  game::CameraShake* building;
+  game::DestinationPoint* mover;
+  engine::PathFollower* follower;
+  game::Traffic* traffic;
+  game::Obstacles* obstacles;
+  bool person;  // a terrorist or civilian of levels 8-10, dead or alive
+};
+
+/// The candidates of a scene in scene order, found again only when the scene's layout changed.
+class TargetCandidates : public engine::SceneSystem {
+ public:
+  explicit TargetCandidates(engine::Scene& scene) : scene_(scene) {}
+
+  const std::vector<Candidate>& current() {
+    if (!found_ || foundAt_ != scene_.layoutVersion()) find();
+    return candidates_;
+  }
+
+ private:
+  void find() {
+    candidates_.clear();
+    scene_.forEachObject([&](engine::SceneObject& object) {
+      Candidate c{&object,
+                  {},
+                  object.getComponent<game::CameraShake>(),
+                  object.getComponent<game::DestinationPoint>(),
+                  object.getComponent<engine::PathFollower>(),
+                  object.getComponent<game::Traffic>(),
+                  object.getComponent<game::Obstacles>(),
+                  isPersonObject(object)};
+      if (c.building == nullptr && c.mover == nullptr && c.obstacles == nullptr && !c.person) return;
+      for (const auto& component : object.components()) {
+        if (auto* box = dynamic_cast<const engine::BoxCollider*>(component.get())) c.boxes.push_back(box);
+      }
+      if (!c.boxes.empty()) candidates_.push_back(std::move(c));
+    });
+    found_ = true;
+    foundAt_ = scene_.layoutVersion();
+  }
+
+  engine::Scene& scene_;
+  std::vector<Candidate> candidates_;
+  bool found_ = false;
+  std::uint64_t foundAt_ = 0;
+};
+
+/// The candidate's first switched-on box that is a trigger (or, by default, solid).
+const engine::BoxCollider* firstBox(const Candidate& candidate, bool trigger = false) {
+  for (const engine::BoxCollider* box : candidate.boxes) {
+    if (box->isTrigger == trigger && box->isEnabled()) return box;
   }
   return nullptr;
 }
@@ -94,34 +146,37 @@ std::vector<Need> LevelTargets::needs() {
   return out;
 }
 
-LevelTargets::LevelTargets(const engine::Scene& scene) {
-  scene.forEachObject([&](engine::SceneObject& object) {
-    if (!object.activeInHierarchy() || object.isRemoved()) return;
-    if (object.compareTag("End") && object.getComponent<game::Obstacles>() != nullptr) {
-      if (const engine::BoxCollider* way = firstBox(object, true))
+LevelTargets::LevelTargets(engine::Scene& scene) {
+  for (const Candidate& c : scene.system<TargetCandidates>().current()) {
+    engine::SceneObject& object = *c.object;
+    if (!object.activeInHierarchy() || object.isRemoved()) continue;
+    if (object.compareTag("End") && c.obstacles != nullptr) {
+      if (const engine::BoxCollider* way = firstBox(c, true))
         all_.push_back({TargetKind::Exit, &object, nullptr, nullptr, worldBox(*way)});
-      return;
+      continue;
     }
-    const engine::BoxCollider* box = firstBox(object);
-    if (box == nullptr) return;
-    if (auto person = livingPersonKind(object)) {
-      all_.push_back({*person, &object, nullptr, nullptr, worldBox(*box)});
-      return;
+    const engine::BoxCollider* box = firstBox(c);
+    if (box == nullptr) continue;
+    if (c.person) {
+      if (auto kind = livingPersonKind(object))
+        all_.push_back({*kind, &object, nullptr, nullptr, worldBox(*box), c.follower, nullptr});
+      continue;
     }
-    if (auto* building = object.getComponent<game::CameraShake>()) {
-      if (object.compareTag("building") && !building->isSinking) {
-        all_.push_back({TargetKind::Building, &object, building, nullptr, worldBox(*box)});
+    if (c.building != nullptr) {
+      if (object.compareTag("building") && !c.building->isSinking) {
+        all_.push_back({TargetKind::Building, &object, c.building, nullptr, worldBox(*box)});
       }
-      return;
+      continue;
     }
-    auto* mover = object.getComponent<game::DestinationPoint>();
-    if (mover == nullptr || mover->oneTimeCheck) return;
+    game::DestinationPoint* mover = c.mover;
+    if (mover == nullptr || mover->oneTimeCheck) continue;
     if (object.compareTag("traffic") && mover->vehicleKind() != nullptr) {
-      all_.push_back({kindOfVehicle(mover->vehicleKind()->kind), &object, nullptr, mover, worldBox(*box)});
+      all_.push_back(
+          {kindOfVehicle(mover->vehicleKind()->kind), &object, nullptr, mover, worldBox(*box), c.follower, c.traffic});
     } else if (object.compareTag("animal")) {
-      all_.push_back({TargetKind::Animal, &object, nullptr, mover, worldBox(*box)});
+      all_.push_back({TargetKind::Animal, &object, nullptr, mover, worldBox(*box), c.follower, c.traffic});
     }
-  });
+  }
 }
 
 std::vector<const Target*> LevelTargets::wanted(const std::vector<Need>& needs) const {
@@ -138,24 +193,18 @@ std::vector<const Target*> LevelTargets::wanted(const std::vector<Need>& needs) 
   return out;
 }
 
-bool Target::moving() const {
-  auto* follower = mover != nullptr || isPerson(kind) ? object->getComponent<engine::PathFollower>() : nullptr;
-  return follower != nullptr && follower->isMoving() && follower->path;
-}
+bool Target::moving() const { return follower != nullptr && follower->isMoving() && follower->path; }
 
 bool Target::onPath() const {
-  auto* follower = mover != nullptr || isPerson(kind) ? object->getComponent<engine::PathFollower>() : nullptr;
   return follower != nullptr && (follower->isMoving() || follower->isPaused()) && follower->path;
 }
 
 bool Target::haltedForDinosaur() const {
-  auto* traffic = mover != nullptr ? object->getComponent<game::Traffic>() : nullptr;
   return traffic != nullptr && traffic->isStopped && traffic->otherObj && traffic->otherObj->compareTag("Player");
 }
 
 OrientedBox Target::bodyIn(float seconds) const {
   if (!onPath()) return body;
-  auto* follower = object->getComponent<engine::PathFollower>();
   if (follower->isPaused()) seconds -= kDriveOnAfterDinosaurSeconds;
   if (seconds <= 0.0f) return body;
   const engine::PathCurve& curve = follower->path->curve();

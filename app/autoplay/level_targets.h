@@ -11,9 +11,14 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class PathFollower;
+}  // namespace engine
+
 namespace game {
 class CameraShake;
 class DestinationPoint;
+class Traffic;
 }  // namespace game
 
 namespace autoplay {
@@ -38,6 +43,9 @@ struct Target {
   game::DestinationPoint* mover = nullptr;
   /// Its solid body now.
   OrientedBox body;
+  /// A mover's path follower and traffic rule, when it has them.
+  engine::PathFollower* follower = nullptr;
+  game::Traffic* traffic = nullptr;
   /// Where its body will be in `seconds`, following its path (turning with the path where it
   /// faces along it). One halted on its path is taken to drive on as soon as it may: 5 s
   /// after the dinosaur has left it.
@@ -60,8 +68,9 @@ class LevelTargets {
   static std::vector<Need> needs();
 
   /// Everything of the needed kinds that could still count, and everything else the attack
-  /// might hit, in the scene as it is now.
-  explicit LevelTargets(const engine::Scene& scene);
+  /// might hit, in the scene as it is now. The objects that could be targets at all are
+  /// looked for once per layout of the scene (TargetCandidates), so this is cheap each frame.
+  explicit LevelTargets(engine::Scene& scene);
   const std::vector<Target>& all() const { return all_; }
   /// The targets worth walking to: of a kind the rule still needs, able to count.
   std::vector<const Target*> wanted(const std::vector<Need>& needs) const;

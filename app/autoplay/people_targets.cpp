@@ -30,6 +30,10 @@ std::vector<Need> finalLevelNeeds() {
   return out;
 }
 
+bool isPersonObject(const engine::SceneObject& object) {
+  return object.getComponent<game::Terrorist>() != nullptr || object.getComponent<game::EnemyScript>() != nullptr;
+}
+
 std::optional<TargetKind> livingPersonKind(const engine::SceneObject& object) {
   if (const auto* terrorist = object.getComponent<game::Terrorist>()) {
     if (!terrorist->isDead) return TargetKind::Terrorist;

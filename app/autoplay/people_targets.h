@@ -12,10 +12,10 @@ namespace autoplay {
 /// The needs of the current level's row in FinalLevels; empty when it has no objective.
 std::vector<Need> finalLevelNeeds();
 
+/// A terrorist or civilian of the levels, dead or alive.
+bool isPersonObject(const engine::SceneObject& object);
+
 /// Terrorist or Civilian for a person of the levels still alive; nothing for anything else.
 std::optional<TargetKind> livingPersonKind(const engine::SceneObject& object);
-
-/// Terrorists and civilians walk their routes on a PathFollower of their own.
-inline bool isPerson(TargetKind kind) { return kind == TargetKind::Terrorist || kind == TargetKind::Civilian; }
 
 }  // namespace autoplay

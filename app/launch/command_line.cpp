@@ -74,6 +74,14 @@ const std::vector<Option>& options() {
          o.settings.push_back(v);
          return std::string();
        }},
+      {"--quality", "LEVEL", "how much the window spends on a frame: low, medium, high or auto (default auto)",
+       [](LaunchOptions& o, const std::string& v) {
+         if (v != "low" && v != "medium" && v != "high" && v != "auto") {
+           return fmt::format("--quality is low, medium, high or auto, not \"{}\"", v);
+         }
+         o.settings.push_back("quality=" + v);
+         return std::string();
+       }},
       {"--screenshot", "FILE.png", "after the frames (default 1), save what a player sees as FILE.png, headless",
        [](LaunchOptions& o, const std::string& v) {
          o.screenshot = v;

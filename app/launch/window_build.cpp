@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 
 #if RAMPAGE_WINDOW_BUILD
+#include "engine/app_services/settings.h"
 #include "engine/render/screenshot.h"
 #include "engine/window/display_check.h"
 #include "engine/window/game_window.h"
@@ -27,7 +28,11 @@ int playInWindow(engine::Runtime& runtime, std::function<void()> beforeFrame) {
 bool watchInWindow(engine::Runtime& runtime) { return runtime.service<engine::render::WatchedFrames>().open(); }
 
 bool saveScreenshot(engine::Runtime& runtime, const std::filesystem::path& file, long long frames) {
-  return engine::render::takeScreenshot(runtime, {file, static_cast<int>(std::max(1LL, frames))});
+  engine::render::ScreenshotOptions options{file, static_cast<int>(std::max(1LL, frames))};
+  // A picture is one frame: "auto" has nothing to follow, so it is taken at high.
+  auto choice = engine::render::parseQualityChoice(runtime.service<engine::Settings>().getString("quality", "auto"));
+  if (choice && choice->fixed) options.quality = *choice->fixed;
+  return engine::render::takeScreenshot(runtime, options);
 }
 
 #else

@@ -33,8 +33,8 @@ void frameWithObjects(benchmark::State& state) {
   runtime.runFrames(2);  // everything started
   for (auto _ : state) runtime.step();
   state.counters["objects"] = count;
-  state.counters["s/object"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["s/object"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(frameWithObjects)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 

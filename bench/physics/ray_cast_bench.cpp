@@ -1,5 +1,7 @@
-// The cost of 10,000 ray casts into a city block: a grid of static buildings with moving
-// bodies among them, rays from street level in every direction.
+// The cost of a ray cast into a city block as the game pays it, the per-frame sync with the
+// scene included: a grid of static buildings with 200 kinematic cars among them; each frame
+// the cars move, then 500 rays go from street level in every direction (the first ray of a
+// frame brings the world up to date with the scene, as the character motor's does).
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -14,6 +16,7 @@
 namespace {
 
 constexpr int kRays = 10000;
+constexpr int kRaysPerFrame = 500;
 
 void buildBlock(engine::Scene& scene) {
   auto& ground = scene.createObject("Ground");
@@ -50,12 +53,22 @@ void rayCasts(benchmark::State& state) {
     rays.push_back({{random.range(-180.0f, 180.0f), 1.5f, random.range(-180.0f, 180.0f)},
                     {random.range(-1.0f, 1.0f), random.range(-0.2f, 0.2f), random.range(-1.0f, 1.0f)}});
   }
+  std::vector<engine::SceneObject*> cars = runtime.scene().findAllNamed("Car");
   int hits = 0;
+  std::size_t next = 0;
+  float drive = 0.05f;
   for (auto _ : state) {
-    for (const Ray& ray : rays) hits += world.rayCast(ray.origin, ray.direction, 50.0f).has_value();
+    state.PauseTiming();
+    for (engine::SceneObject* car : cars) car->transform().translate({drive, 0.0f, 0.0f});
+    drive = -drive;
+    runtime.step(0.0f);  // a new frame with no fixed step: the next query syncs
+    state.ResumeTiming();
+    for (int i = 0; i < kRaysPerFrame; ++i, next = (next + 1) % rays.size()) {
+      hits += world.rayCast(rays[next].origin, rays[next].direction, 50.0f).has_value();
+    }
   }
   benchmark::DoNotOptimize(hits);
-  state.counters["s/ray"] = benchmark::Counter(static_cast<double>(state.iterations()) * kRays,
+  state.counters["s/ray"] = benchmark::Counter(static_cast<double>(state.iterations()) * kRaysPerFrame,
                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(rayCasts)->Unit(benchmark::kMillisecond);

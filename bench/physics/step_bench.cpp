@@ -1,7 +1,9 @@
-// The cost of one physics step with N bodies that never stop moving (weightless boxes
-// bouncing in a closed arena) and N/5 static triggers they keep passing through, reports
-// delivered. Run with --benchmark_counters_tabular=true: the time per body should stay flat
-// as N grows.
+// The cost of one physics step per moving body: N bodies that never stop moving (weightless
+// boxes bouncing in a closed arena, at the same density at every N) and N/5 static triggers
+// they keep passing through, reports delivered. Run with --benchmark_counters_tabular=true
+// and read s/body: it is flat up to about 1,000 bodies and grows past that (Bullet's
+// broadphase and contact work are not linear at that density), so a level should keep its
+// moving bodies in the hundreds.
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"

@@ -1,15 +1,21 @@
+// The cost of one headless frame of City level 7 (1x to 20x its traffic) against Bullet's
+// own step of the same world, and the marginal cost of a vehicle.
+//
 // A frame of the fullest level, City level 7, as the game plays it: the real gameplay scene
 // with its 15 cars, 3 tanks and 2 boats driving, 5 buildings and the City's scenery, the HUD
-// and the dinosaur. Then the same level with 2, 5 and 10 times its traffic: the extra cars
-// drive rings of their own round the City, spread out as its own cars are. The frame cost
-// must grow linearly with the vehicles: read the BigO line (and the per-vehicle counter,
-// which settles as the fixed part of the frame is shared out).
+// and the dinosaur. Then the same level with 2, 5, 10 and 20 times its traffic: the extra
+// cars drive rings of their own round the City, spread out as its own cars are. Counters:
+//   bullet/step   the time inside Bullet's stepSimulation per physics step, in the same run
+//   frame/bullet  the frame's time over that step's
+// The marginal cost of a vehicle is the BigO line's slope (and the per-vehicle counter
+// settles to it as the fixed part of the frame is shared out).
 //
 // Run with --benchmark_counters_tabular=true.
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_files.h"
+#include "engine/physics/physics_world.h"
 #include "engine/ui/button.h"
 #include "game/gameplay/dialog_script.h"
 #include "game/gameplay/game_play_manager.h"
@@ -20,6 +26,7 @@
 #include <nlohmann/json.hpp>
 
 #include <unistd.h>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -124,7 +131,17 @@ void cityLevel7Frame(benchmark::State& state) {
   options.contentDir = content;
   engine::Runtime runtime(options);
   startCityLevel7(runtime, content);
+  const auto& physics = engine::PhysicsWorld::of(runtime.scene());
+  const double bulletBefore = physics.bulletStepSeconds();
+  const long stepsBefore = physics.stepsTaken();
+  const auto started = std::chrono::steady_clock::now();
   for (auto _ : state) runtime.step();
+  const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const long steps = physics.stepsTaken() - stepsBefore;
+  const double bulletStep = steps > 0 ? (physics.bulletStepSeconds() - bulletBefore) / steps : 0.0;
+  state.counters["bullet/step"] = bulletStep;
+  state.counters["frame/bullet"] =
+      bulletStep > 0.0 ? spent / static_cast<double>(state.iterations()) / bulletStep : 0.0;
   state.SetComplexityN(vehicles);
   state.counters["vehicles"] = vehicles;
   state.counters["s/vehicle"] = benchmark::Counter(static_cast<double>(state.iterations()) * vehicles,

@@ -24,27 +24,36 @@ SceneObject& Scene::createObject(std::string name, SceneObject* parent, bool act
   SceneObject& raw = *object;
   raw.activeSelf_ = active;
   objects_.push_back(std::move(object));
+  ++layoutVersion_;
   raw.parent_ = parent;
   if (parent != nullptr) {
     parent->children_.push_back(&raw);
   } else {
     roots_.push_back(&raw);
   }
+  raw.transform_.subtreeChanged();  // a child came
   raw.refreshActivity();
   return raw;
 }
 
-void Scene::attachRoot(SceneObject& object) { roots_.push_back(&object); }
+void Scene::attachRoot(SceneObject& object) {
+  roots_.push_back(&object);
+  ++layoutVersion_;
+}
 
 void Scene::detachFromTree(SceneObject& object) {
   auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
   std::erase(siblings, &object);
+  if (object.parent_ != nullptr) object.parent_->transform_.subtreeChanged();  // a child went
   object.parent_ = nullptr;
+  object.transform_.worldChanged();
+  ++layoutVersion_;
 }
 
 // --- lifecycle -------------------------------------------------------------------------
 
 void Scene::componentAdded(Component& component) {
+  ++layoutVersion_;
   if (component.object().activeInHierarchy()) activate(component);
 }
 
@@ -160,6 +169,7 @@ void Scene::endFrame() {
 
 void Scene::markRemoved(SceneObject& object) {
   object.removed_ = true;
+  ++layoutVersion_;
   for (SceneObject* child : object.children_) markRemoved(*child);
 }
 
@@ -189,6 +199,7 @@ void Scene::remove(Component& component) {
   if (component.removed_ || &component.scene() != this) return;
   deactivate(component);
   component.removed_ = true;
+  ++layoutVersion_;
   componentRemoveQueue_.push_back(&component);
 }
 
@@ -212,6 +223,7 @@ void Scene::notifyRemoved(Component& c) {
 
 void Scene::freeRemoved() {
   if (removeQueue_.empty() && componentRemoveQueue_.empty()) return;
+  ++layoutVersion_;
   auto components = std::move(componentRemoveQueue_);
   componentRemoveQueue_.clear();
   for (Component* c : components) notifyRemoved(*c);
@@ -338,6 +350,7 @@ void Scene::transferTo(SceneObject& object, Scene& target) {
     }
   }
   target.roots_.push_back(&object);
+  ++target.layoutVersion_;
 }
 
 void Scene::addSystem(std::type_index type, std::unique_ptr<SceneSystem> system) {

@@ -23,6 +23,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_system.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,6 +77,9 @@ class Scene {
   /// Visits every object depth-first, parents before children, in scene order.
   void forEachObject(const std::function<void(SceneObject&)>& visit) const;
   std::size_t objectCount() const { return objects_.size(); }
+  /// Changes whenever an object or a component is added, removed or freed, or an object
+  /// moves to another parent: what a reader built from the scene's layout stands until then.
+  std::uint64_t layoutVersion() const { return layoutVersion_; }
 
   template <typename S>
   S& system();
@@ -125,6 +129,7 @@ class Scene {
   Runtime& runtime_;
   std::string name_;
   bool live_ = false;
+  std::uint64_t layoutVersion_ = 0;
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
   std::vector<SceneObject*> roots_;
   std::vector<Component*> startQueue_;

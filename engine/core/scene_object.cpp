@@ -5,8 +5,7 @@
 
 namespace engine {
 
-SceneObject::SceneObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+SceneObject::SceneObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -17,8 +16,8 @@ void SceneObject::setActive(bool active) {
 }
 
 void SceneObject::refreshActivity() {
-  bool shouldBeActive = activeSelf_ && !removed_ && scene_->isLive() &&
-                        (parent_ == nullptr || parent_->activeInHierarchy_);
+  bool shouldBeActive =
+      activeSelf_ && !removed_ && scene_->isLive() && (parent_ == nullptr || parent_->activeInHierarchy_);
   if (shouldBeActive == activeInHierarchy_) return;
   activeInHierarchy_ = shouldBeActive;
   scene_->objectActivityChanged(*this, shouldBeActive);
@@ -48,6 +47,8 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
   } else {
     scene_->attachRoot(*this);
   }
+  transform_.worldChanged();
+  transform_.subtreeChanged();
   if (keepWorldPose) {
     transform_.setPosition(worldPosition);
     transform_.setRotation(worldRotation);
@@ -85,9 +86,7 @@ bool SceneObject::isDescendantOf(const SceneObject& ancestor) const {
   return false;
 }
 
-std::string SceneObject::path() const {
-  return parent_ ? parent_->path() + "/" + name_ : "/" + name_;
-}
+std::string SceneObject::path() const { return parent_ ? parent_->path() + "/" + name_ : "/" + name_; }
 
 Component* SceneObject::addComponent(std::string_view typeName) {
   const TypeDescription* type = TypeRegistry::global().find(typeName);

@@ -27,12 +27,43 @@ glm::vec3 quatToEulerDegrees(glm::quat q) {
   return {wrap(d.x), wrap(d.y), wrap(d.z)};
 }
 
-void Transform::setLocalEulerDegrees(glm::vec3 degrees) { localRotation_ = eulerDegreesToQuat(degrees); }
+namespace {
+// Shared by every transform so that no two poses ever carry the same version.
+std::uint64_t lastWorldVersion = 0;
+}  // namespace
+
+Transform::Transform(SceneObject& owner)
+    : owner_(owner), worldVersion_(++lastWorldVersion), subtreeVersion_(worldVersion_) {}
+
+void Transform::subtreeChanged() {
+  const std::uint64_t version = ++lastWorldVersion;
+  for (SceneObject* o = &owner_; o != nullptr; o = o->parent()) o->transform().subtreeVersion_ = version;
+}
+
+void Transform::setLocalEulerDegrees(glm::vec3 degrees) {
+  localRotation_ = eulerDegreesToQuat(degrees);
+  localChanged();
+}
 glm::vec3 Transform::localEulerDegrees() const { return quatToEulerDegrees(localRotation_); }
 
 const Transform* Transform::parentTransform() const {
   SceneObject* parent = owner_.parent();
   return parent ? &parent->transform() : nullptr;
+}
+
+void Transform::worldChanged() {
+  // Something is only ever cached while the parent has something cached, so a subtree whose
+  // root has nothing cached has nothing cached below it either: the walk stops there.
+  worldVersion_ = ++lastWorldVersion;
+  if (cached_ == 0) return;
+  cached_ = 0;
+  for (SceneObject* child : owner_.children()) child->transform().worldChanged();
+}
+
+std::uint64_t Transform::worldVersion() const {
+  // Whoever reads the version must hear of the next change, even if it reads no world value.
+  for (const Transform* t = this; t != nullptr && t->cached_ == 0; t = t->parentTransform()) t->cached_ = kVersionRead;
+  return worldVersion_;
 }
 
 glm::mat4 Transform::localMatrix() const {
@@ -41,34 +72,54 @@ glm::mat4 Transform::localMatrix() const {
   return glm::scale(m, localScale_);
 }
 
-glm::mat4 Transform::worldMatrix() const {
-  const Transform* parent = parentTransform();
-  return parent ? parent->worldMatrix() * localMatrix() : localMatrix();
+const glm::mat4& Transform::cachedWorldMatrix() const {
+  if ((cached_ & kMatrix) == 0) {
+    const Transform* parent = parentTransform();
+    worldMatrix_ = parent ? parent->cachedWorldMatrix() * localMatrix() : localMatrix();
+    cached_ |= kMatrix;
+  }
+  return worldMatrix_;
 }
 
+glm::mat4 Transform::worldMatrix() const { return cachedWorldMatrix(); }
+
 glm::vec3 Transform::position() const {
-  const Transform* parent = parentTransform();
-  return parent ? glm::vec3(parent->worldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+  if ((cached_ & kPosition) == 0) {
+    const Transform* parent = parentTransform();
+    worldPosition_ = parent ? glm::vec3(parent->cachedWorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+    cached_ |= kPosition;
+  }
+  return worldPosition_;
 }
 
 glm::quat Transform::rotation() const {
-  const Transform* parent = parentTransform();
-  return parent ? parent->rotation() * localRotation_ : localRotation_;
+  if ((cached_ & kRotation) == 0) {
+    const Transform* parent = parentTransform();
+    worldRotation_ = parent ? parent->rotation() * localRotation_ : localRotation_;
+    cached_ |= kRotation;
+  }
+  return worldRotation_;
 }
 
 glm::vec3 Transform::lossyScale() const {
-  const Transform* parent = parentTransform();
-  return parent ? parent->lossyScale() * localScale_ : localScale_;
+  if ((cached_ & kScale) == 0) {
+    const Transform* parent = parentTransform();
+    worldScale_ = parent ? parent->lossyScale() * localScale_ : localScale_;
+    cached_ |= kScale;
+  }
+  return worldScale_;
 }
 
 void Transform::setPosition(glm::vec3 world) {
   const Transform* parent = parentTransform();
-  localPosition_ = parent ? glm::vec3(glm::inverse(parent->worldMatrix()) * glm::vec4(world, 1.0f)) : world;
+  localPosition_ = parent ? glm::vec3(glm::inverse(parent->cachedWorldMatrix()) * glm::vec4(world, 1.0f)) : world;
+  localChanged();
 }
 
 void Transform::setRotation(glm::quat world) {
   const Transform* parent = parentTransform();
   localRotation_ = glm::normalize(parent ? glm::inverse(parent->rotation()) * world : world);
+  localChanged();
 }
 
 glm::vec3 Transform::eulerDegrees() const { return quatToEulerDegrees(rotation()); }
@@ -76,6 +127,7 @@ void Transform::setEulerDegrees(glm::vec3 degrees) { setRotation(eulerDegreesToQ
 
 void Transform::rotateLocal(glm::vec3 degrees) {
   localRotation_ = glm::normalize(localRotation_ * eulerDegreesToQuat(degrees));
+  localChanged();
 }
 
 void Transform::lookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
@@ -87,11 +139,11 @@ void Transform::lookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
 }
 
 glm::vec3 Transform::transformPoint(glm::vec3 local) const {
-  return glm::vec3(worldMatrix() * glm::vec4(local, 1.0f));
+  return glm::vec3(cachedWorldMatrix() * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const {
-  return glm::vec3(glm::inverse(worldMatrix()) * glm::vec4(world, 1.0f));
+  return glm::vec3(glm::inverse(cachedWorldMatrix()) * glm::vec4(world, 1.0f));
 }
 
 }  // namespace engine

@@ -1,10 +1,14 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent. World values are
-// derived on demand by walking up the parents (depths here are small), so there is no
-// cached world matrix to go stale.
+// derived on demand from the parent's and kept until the object or one of its ancestors
+// changes: a change marks the object's subtree stale, and the next read recomputes only
+// what it needs. The world values are computed exactly as a walk up the parents would, so
+// a cached value is bit for bit the one a fresh computation gives.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include <cstdint>
 
 namespace engine {
 
@@ -12,21 +16,30 @@ class SceneObject;
 
 class Transform {
  public:
-  explicit Transform(SceneObject& owner) : owner_(owner) {}
+  explicit Transform(SceneObject& owner);
 
   glm::vec3 localPosition() const { return localPosition_; }
   glm::quat localRotation() const { return localRotation_; }
   glm::vec3 localScale() const { return localScale_; }
-  void setLocalPosition(glm::vec3 p) { localPosition_ = p; }
-  void setLocalRotation(glm::quat r) { localRotation_ = glm::normalize(r); }
-  void setLocalScale(glm::vec3 s) { localScale_ = s; }
+  void setLocalPosition(glm::vec3 p) {
+    localPosition_ = p;
+    localChanged();
+  }
+  void setLocalRotation(glm::quat r) {
+    localRotation_ = glm::normalize(r);
+    localChanged();
+  }
+  void setLocalScale(glm::vec3 s) {
+    localScale_ = s;
+    localChanged();
+  }
   /// Euler angles in degrees, applied Z, then X, then Y (yaw last), as a level designer expects.
   void setLocalEulerDegrees(glm::vec3 degrees);
   glm::vec3 localEulerDegrees() const;
 
-  glm::vec3 position() const;   ///< world position
-  glm::quat rotation() const;   ///< world rotation
-  glm::vec3 lossyScale() const; ///< world scale, ignoring shear
+  glm::vec3 position() const;    ///< world position
+  glm::quat rotation() const;    ///< world rotation
+  glm::vec3 lossyScale() const;  ///< world scale, ignoring shear
   void setPosition(glm::vec3 world);
   void setRotation(glm::quat world);
   glm::vec3 eulerDegrees() const;
@@ -48,13 +61,46 @@ class Transform {
   glm::vec3 transformPoint(glm::vec3 local) const;
   glm::vec3 inverseTransformPoint(glm::vec3 world) const;
 
+  /// Changes whenever the world pose may have changed (the object's own or an ancestor's
+  /// change, or a new parent): a reader that keeps something derived from the world pose
+  /// compares it with the value it saw to know when to derive again. Values are never
+  /// reused, not even by another object, so (object, version) names one pose for good.
+  std::uint64_t worldVersion() const;
+  /// Changes whenever the object or one of its descendants changes its own local values, or
+  /// a child comes or goes: a reader of a whole subtree (a path and its waypoints) compares
+  /// this and the world version of the subtree's root instead of every object's.
+  std::uint64_t subtreeVersion() const { return subtreeVersion_; }
+  /// Marks the world values of this object and its descendants stale; the scene calls it
+  /// when the object moves to another parent.
+  void worldChanged();
+  /// Notes a change of this object's own values or children in its subtree version and its
+  /// ancestors'.
+  void subtreeChanged();
+
  private:
   const Transform* parentTransform() const;
+  const glm::mat4& cachedWorldMatrix() const;
+  void localChanged() {
+    worldChanged();
+    subtreeChanged();
+  }
+
+  // Which world values are current (and whether the version was read since it last
+  // changed); none of them when the object or an ancestor changed. Whatever is set here is
+  // set on every ancestor too, so a change can stop at an object with nothing set.
+  enum Cached : std::uint8_t { kMatrix = 1, kPosition = 2, kRotation = 4, kScale = 8, kVersionRead = 16 };
 
   SceneObject& owner_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  mutable std::uint8_t cached_ = 0;
+  std::uint64_t worldVersion_ = 0;
+  std::uint64_t subtreeVersion_ = 0;
+  mutable glm::mat4 worldMatrix_{1.0f};
+  mutable glm::vec3 worldPosition_{0.0f};
+  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 worldScale_{1.0f};
 };
 
 /// Euler degrees (Z, then X, then Y) to a rotation and back.

@@ -25,8 +25,21 @@ class MotionPath : public Component {
   std::vector<glm::vec3> waypointPositions();
 
  private:
+  /// Calls `visit` with each waypoint object in order, skipping empty entries.
+  template <typename Visit>
+  void forEachWaypoint(Visit visit);
+  /// True when the waypoints are other objects, or have moved, since the curve was built.
+  bool waypointsChanged();
+
   PathCurve curve_;
   std::vector<glm::vec3> builtFrom_;
+  // The waypoint objects and their world versions when the curve was last checked.
+  std::vector<const SceneObject*> checkedPoints_;
+  std::vector<std::uint64_t> checkedVersions_;
+  // For a path of its own children: the object's world and subtree versions when checked.
+  std::uint64_t checkedWorld_ = 0;
+  std::uint64_t checkedSubtree_ = 0;
+  bool checkedChildren_ = false;
   bool built_ = false;
   std::uint64_t checkedFrame_ = 0;
   bool reportedEmptyEntry_ = false;

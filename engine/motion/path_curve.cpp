@@ -35,6 +35,18 @@ PathCurve::PathCurve(std::vector<glm::vec3> points, bool closed) : closed_(close
     if (!points_.empty()) distances_.push_back(0.0f);
     return;
   }
+  segments_.reserve(segments);
+  for (std::size_t s = 0; s < segments; ++s) {
+    long i = static_cast<long>(s);
+    Segment& segment = segments_.emplace_back();
+    segment.p0 = controlPoint(i - 1);
+    segment.p1 = controlPoint(i);
+    segment.p2 = controlPoint(i + 1);
+    segment.p3 = controlPoint(i + 2);
+    segment.t1 = knotStep(segment.p0, segment.p1);
+    segment.t2 = segment.t1 + knotStep(segment.p1, segment.p2);
+    segment.t3 = segment.t2 + knotStep(segment.p2, segment.p3);
+  }
   distances_.reserve(segments * kSamplesPerSegment + 1);
   distances_.push_back(0.0f);
   glm::vec3 previous = points_.front();
@@ -62,12 +74,9 @@ glm::vec3 PathCurve::controlPoint(long index) const {
 }
 
 glm::vec3 PathCurve::evaluate(std::size_t segment, float u) const {
-  long i = static_cast<long>(segment);
-  glm::vec3 p0 = controlPoint(i - 1), p1 = controlPoint(i), p2 = controlPoint(i + 1), p3 = controlPoint(i + 2);
-  float t0 = 0.0f;
-  float t1 = t0 + knotStep(p0, p1);
-  float t2 = t1 + knotStep(p1, p2);
-  float t3 = t2 + knotStep(p2, p3);
+  const Segment& s = segments_[segment];
+  const glm::vec3 p0 = s.p0, p1 = s.p1, p2 = s.p2, p3 = s.p3;
+  const float t0 = 0.0f, t1 = s.t1, t2 = s.t2, t3 = s.t3;
   float t = t1 + u * (t2 - t1);
   glm::vec3 a1 = blend(p0, p1, t0, t1, t);
   glm::vec3 a2 = blend(p1, p2, t1, t2, t);

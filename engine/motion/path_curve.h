@@ -30,6 +30,13 @@ class PathCurve {
   glm::vec3 directionAt(float distance) const;
 
  private:
+  /// What a segment's points are blended from: its four control points and their knots
+  /// (the first knot is 0), worked out once when the curve is made.
+  struct Segment {
+    glm::vec3 p0, p1, p2, p3;
+    float t1, t2, t3;
+  };
+
   std::size_t segmentCount() const;
   glm::vec3 evaluate(std::size_t segment, float u) const;
   glm::vec3 controlPoint(long index) const;
@@ -37,6 +44,7 @@ class PathCurve {
 
   std::vector<glm::vec3> points_;
   bool closed_ = false;
+  std::vector<Segment> segments_;
   std::vector<float> distances_;  // arc length at each sample, kSamplesPerSegment per segment
 };
 

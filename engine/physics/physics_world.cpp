@@ -34,6 +34,8 @@ void PhysicsWorld::setGravity(glm::vec3 metresPerSecondSquared) {
 
 std::size_t PhysicsWorld::colliderCount() const { return state_->colliders.size(); }
 std::size_t PhysicsWorld::bodyCount() const { return state_->bodies.size(); }
+double PhysicsWorld::bulletStepSeconds() const { return state_->bulletStepSeconds; }
+long PhysicsWorld::stepsTaken() const { return state_->stepsTaken; }
 
 // --- components entering and leaving ---------------------------------------------------
 
@@ -88,6 +90,7 @@ void PhysicsWorld::addBody(PhysicsBody& body) {
   if (body.physicsId_ == 0) body.physicsId_ = nextPhysicsId();
   auto record = std::make_unique<BodyRecord>(body, body.physicsId_);
   at->second = record.get();
+  ++state_->bodyChanges;
   body.record_ = record.get();
   state_->bodies.emplace(body.physicsId_, std::move(record));
   state_->structureDirty = true;

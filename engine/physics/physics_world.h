@@ -74,6 +74,10 @@ class PhysicsWorld : public SceneSystem {
   /// Colliders and bodies in the world (for tests, tools and benchmarks).
   std::size_t colliderCount() const;
   std::size_t bodyCount() const;
+  /// Seconds spent inside Bullet's own step and the steps taken, since the world was made
+  /// (for benchmarks: what the rest of a frame costs against the simulation itself).
+  double bulletStepSeconds() const;
+  long stepsTaken() const;
 
   void physicsStep(float seconds) override;
   void frameEnd() override;

@@ -9,6 +9,8 @@
 #include "engine/physics/physics_joint.h"
 #include "engine/physics/physics_world.h"
 
+#include <chrono>
+
 namespace engine {
 
 using namespace physics_detail;
@@ -34,6 +36,7 @@ void writeBackPoses(WorldState& world) {
     transform.setRotation(pose.rotation);
     // What the scene holds now, rounding and all: the next sync compares against it.
     body->scenePose = {transform.position(), transform.rotation()};
+    body->scenePoseVersion = transform.worldVersion();
   }
 }
 
@@ -91,7 +94,10 @@ void PhysicsWorld::physicsStep(float seconds) {
   syncAll(world, seconds);
   world.syncedFrame = scene_.runtime().clock().frameCount();
   noteVelocities(world);
+  const auto bulletStart = std::chrono::steady_clock::now();
   world.bullet.dynamics().stepSimulation(seconds, /*maxSubSteps=*/0, seconds);
+  world.bulletStepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - bulletStart).count();
+  ++world.stepsTaken;
   writeBackPoses(world);
   queueContactReports(world);
   for (PhysicsJoint* joint : queueJointBreaks(world, seconds)) joint->broken_ = true;

@@ -17,11 +17,11 @@ std::unique_ptr<HeadlessRenderer> HeadlessRenderer::create(glm::ivec2 size, std:
 void HeadlessRenderer::drawOnly(const Scene& scene, const std::vector<UiItem>& overlay) {
   target_->bind();
   renderer_->render(scene, target_->size(), {}, overlay);
+  glFinish();
 }
 
 PixelImage HeadlessRenderer::draw(const Scene& scene, const std::vector<UiItem>& overlay) {
   drawOnly(scene, overlay);
-  glFinish();
   return target_->read();
 }
 

@@ -18,8 +18,10 @@ class HeadlessRenderer {
 
   /// Draws `scene` as it is now, with `overlay` on top, and reads the picture back.
   PixelImage draw(const Scene& scene, const std::vector<UiItem>& overlay = {});
-  /// Draws `scene` without reading it back (for timing).
+  /// Draws `scene` and waits for the picture to be finished, without reading it back (for
+  /// timing: the time includes all of the rasteriser's work).
   void drawOnly(const Scene& scene, const std::vector<UiItem>& overlay = {});
+  void setQuality(const RenderQuality& quality) { renderer_->setQuality(quality); }
   glm::ivec2 size() const { return target_->size(); }
   std::string rendererName() const { return context_->rendererName(); }
 

@@ -39,6 +39,14 @@ void OffscreenFramebuffer::bind() const {
   glViewport(0, 0, size_.x, size_.y);
 }
 
+void OffscreenFramebuffer::stretchOnto(unsigned target, glm::ivec2 size) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, size.x, size.y);
+}
+
 PixelImage OffscreenFramebuffer::read() const {
   bind();
   return readBoundFramebuffer(size_);

@@ -23,6 +23,9 @@ class OffscreenFramebuffer {
   unsigned colourTexture() const { return colour_; }
   /// Reads the picture back, top row first.
   PixelImage read() const;
+  /// Copies the picture, stretched and smoothed, over the whole of framebuffer `target`,
+  /// which is `size` pixels; leaves `target` bound.
+  void stretchOnto(unsigned target, glm::ivec2 size) const;
 
  private:
   glm::ivec2 size_;

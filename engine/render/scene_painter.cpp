@@ -32,11 +32,14 @@ ScenePainter::ScenePainter()
 
 ScenePainter::~ScenePainter() { glDeleteVertexArrays(1, &emptyVertexArray_); }
 
-void ScenePainter::draw(const FrameView& frame, const CameraView& camera, glm::ivec2 size) {
+void ScenePainter::draw(const FrameView& frame, const CameraView& camera, glm::ivec2 size,
+                        const RenderQuality& quality) {
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-  const glm::mat4 sun = ShadowMap::sunMatrix(frame, camera);
-  if (camera.shadows) {
+  const bool shadows = camera.shadows && quality.shadowResolution > 0;
+  if (shadows) shadowMap_->setResolution(quality.shadowResolution);
+  const glm::mat4 sun = shadowMap_->sunMatrix(frame, camera);
+  if (shadows) {
     shadowMap_->render(
         frame, [this](const MeshDraw& mesh) -> const GpuMesh& { return meshFor(mesh); }, sun);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
@@ -52,14 +55,15 @@ void ScenePainter::draw(const FrameView& frame, const CameraView& camera, glm::i
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const float aspect = static_cast<float>(areaSize.x) / static_cast<float>(areaSize.y);
   const glm::mat4 viewProjection = camera.projection(aspect) * camera.view;
-  if (frame.hasSky && camera.drawSky) drawSky(frame, camera, aspect);
-  drawMeshes(frame, camera, viewProjection, sun);
+  drawMeshes(frame, camera, viewProjection, sun, quality, shadows, frame.hasSky && camera.drawSky, aspect);
   particles_->draw(frame, camera, viewProjection);
   glDisable(GL_SCISSOR_TEST);
 }
 
-void ScenePainter::drawSky(const FrameView& frame, const CameraView& camera, float aspect) {
-  glDisable(GL_DEPTH_TEST);
+void ScenePainter::drawSky(const FrameView& frame, const CameraView& camera, float aspect, int cloudOctaves) {
+  // On the far plane, behind whatever was drawn: only the pixels left uncovered pass.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
@@ -74,13 +78,14 @@ void ScenePainter::drawSky(const FrameView& frame, const CameraView& camera, flo
   sky_.set("uTowardsSun", glm::normalize(frame.lighting.towardsSun));
   sky_.set("uSunColour", frame.lighting.sunColour);
   sky_.set("uRotation", frame.sky.rotationDegrees);
+  sky_.set("uCloudOctaves", cloudOctaves);
   glBindVertexArray(emptyVertexArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
 }
 
-void ScenePainter::drawMeshes(const FrameView& frame, const CameraView& camera, const glm::mat4& viewProjection,
-                              const glm::mat4& shadowMatrix) {
+void ScenePainter::useLit(const FrameView& frame, const CameraView& camera, const glm::mat4& viewProjection,
+                          const glm::mat4& shadowMatrix, const RenderQuality& quality, bool shadows) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -88,7 +93,8 @@ void ScenePainter::drawMeshes(const FrameView& frame, const CameraView& camera, 
   lit_.use();
   lit_.set("uViewProjection", viewProjection);
   lit_.set("uShadowMatrix", shadowMatrix);
-  lit_.set("uShadowStrength", camera.shadows ? 0.75f : 0.0f);
+  lit_.set("uShadowStrength", shadows ? 0.75f : 0.0f);
+  lit_.set("uShadowTaps", quality.shadowFilterTaps);
   lit_.set("uTowardsSun", glm::normalize(frame.lighting.towardsSun));
   lit_.set("uSunColour", frame.lighting.sunColour);
   lit_.set("uAmbientSky", frame.lighting.ambientSky);
@@ -101,24 +107,39 @@ void ScenePainter::drawMeshes(const FrameView& frame, const CameraView& camera, 
   lit_.set("uTexture", kSurfaceUnit);
   lit_.set("uShadowMap", kShadowUnit);
   shadowMap_->bind(kShadowUnit);
+}
 
+void ScenePainter::drawMeshes(const FrameView& frame, const CameraView& camera, const glm::mat4& viewProjection,
+                              const glm::mat4& shadowMatrix, const RenderQuality& quality, bool shadows, bool sky,
+                              float aspect) {
   const Frustum seen = Frustum::fromClipMatrix(viewProjection);
+  const glm::vec3 eye = camera.position;
   std::vector<const MeshDraw*> opaque, seeThrough;
   for (const MeshDraw& mesh : frame.meshes) {
     const glm::vec4 bounds = boundingSphereOf(mesh.world);
     if (!seen.mayContainSphere(glm::vec3(bounds), bounds.w)) continue;
+    if (glm::length(glm::vec3(bounds) - eye) - bounds.w > quality.drawDistance) continue;
     (mesh.colour.a < 0.999f ? seeThrough : opaque).push_back(&mesh);
   }
-  // Grouped by texture and shape, so state changes are few.
-  std::sort(opaque.begin(), opaque.end(), [](const MeshDraw* a, const MeshDraw* b) {
+  // Solid shapes near to far, so the rasteriser skips what they hide; then the flat planes
+  // (ground, roads, water), grouped by texture as ever, which lie under and behind them.
+  auto plane = [](const MeshDraw* m) { return m->shape == MeshShape::Plane; };
+  auto planes = std::stable_partition(opaque.begin(), opaque.end(), [&](const MeshDraw* m) { return !plane(m); });
+  std::sort(opaque.begin(), planes,
+            [eye](const MeshDraw* a, const MeshDraw* b) { return distanceTo(*a, eye) < distanceTo(*b, eye); });
+  std::sort(planes, opaque.end(), [](const MeshDraw* a, const MeshDraw* b) {
     return std::tie(a->texture, a->shape) < std::tie(b->texture, b->shape);
   });
-  const glm::vec3 eye = camera.position;
   std::sort(seeThrough.begin(), seeThrough.end(),
             [eye](const MeshDraw* a, const MeshDraw* b) { return distanceTo(*a, eye) > distanceTo(*b, eye); });
 
+  useLit(frame, camera, viewProjection, shadowMatrix, quality, shadows);
   glDisable(GL_BLEND);
   for (const MeshDraw* mesh : opaque) drawMesh(*mesh);
+  if (sky) {
+    drawSky(frame, camera, aspect, quality.cloudOctaves);
+    useLit(frame, camera, viewProjection, shadowMatrix, quality, shadows);
+  }
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

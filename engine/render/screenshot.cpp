@@ -18,6 +18,7 @@ bool takeScreenshot(Runtime& runtime, const ScreenshotOptions& options) {
     logError("screenshot {}: no headless GL context: {}", options.file.string(), error);
     return false;
   }
+  renderer->setQuality(qualityOf(options.quality));
   runtime.runFrames(std::max(1, options.frames));
   // What a player sees includes the ads on screen.
   const PixelImage picture = renderer->draw(runtime.scene(), adOverlayOf(runtime));

@@ -2,6 +2,8 @@
 // `--screenshot FILE.png [--frames N]`: plays N frames headless, at the fixed frame time,
 // and writes what a player would see after them. Needs no display.
 
+#include "engine/render/render_quality.h"
+
 #include <glm/glm.hpp>
 
 #include <filesystem>
@@ -17,6 +19,7 @@ struct ScreenshotOptions {
   std::filesystem::path file;
   int frames = 1;              ///< frames played before the picture is taken (at least 1)
   glm::ivec2 size{1280, 720};  ///< pixels
+  QualityLevel quality = QualityLevel::High;
 };
 
 /// Runs the frames and writes the picture; false, with the reason logged, when there is no

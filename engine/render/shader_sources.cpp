@@ -52,6 +52,7 @@ uniform vec4 uColour;
 uniform sampler2D uTexture;
 uniform highp sampler2D uShadowMap;
 uniform float uShadowStrength;
+uniform int uShadowTaps;
 uniform vec3 uTowardsSun;
 uniform vec3 uSunColour;
 uniform vec3 uAmbientSky;
@@ -62,18 +63,28 @@ uniform vec3 uCameraPosition;
 uniform float uUnlit;
 out vec4 fragColour;
 
+float litFrom(vec2 at, float depth) { return depth <= texture(uShadowMap, at).r ? 1.0 : 0.0; }
+
+// uShadowTaps reads of the shadow map round the pixel: 9 (a 3 x 3 block), 4 (2 x 2, half a
+// texel either side) or 1.
 float sunVisibility(float facing) {
   if (uShadowStrength <= 0.0 || any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
-  float bias = mix(0.004, 0.0015, facing);
+  float depth = vShadow.z - mix(0.004, 0.0015, facing);
   vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
   float lit = 0.0;
-  for (int x = -1; x <= 1; ++x) {
-    for (int y = -1; y <= 1; ++y) {
-      float depth = texture(uShadowMap, vShadow.xy + vec2(x, y) * texel).r;
-      lit += vShadow.z - bias <= depth ? 1.0 : 0.0;
+  if (uShadowTaps >= 9) {
+    for (int x = -1; x <= 1; ++x) {
+      for (int y = -1; y <= 1; ++y) lit += litFrom(vShadow.xy + vec2(x, y) * texel, depth);
     }
+    lit /= 9.0;
+  } else if (uShadowTaps >= 4) {
+    lit = (litFrom(vShadow.xy + vec2(-0.5, -0.5) * texel, depth) + litFrom(vShadow.xy + vec2(0.5, -0.5) * texel, depth) +
+           litFrom(vShadow.xy + vec2(-0.5, 0.5) * texel, depth) + litFrom(vShadow.xy + vec2(0.5, 0.5) * texel, depth)) /
+          4.0;
+  } else {
+    lit = litFrom(vShadow.xy, depth);
   }
-  return mix(1.0, lit / 9.0, uShadowStrength);
+  return mix(1.0, lit, uShadowStrength);
 }
 
 void main() {
@@ -127,6 +138,7 @@ uniform vec3 uGround;
 uniform vec3 uTowardsSun;
 uniform vec3 uSunColour;
 uniform float uRotation;
+uniform int uCloudOctaves;
 out vec4 fragColour;
 
 float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
@@ -139,7 +151,7 @@ float noise(vec2 p) {
 float clouds(vec2 p) {
   float sum = 0.0;
   float amplitude = 0.55;
-  for (int octave = 0; octave < 4; ++octave) {
+  for (int octave = 0; octave < uCloudOctaves; ++octave) {
     sum += noise(p) * amplitude;
     p = p * 2.03 + vec2(17.0, 9.0);
     amplitude *= 0.5;

@@ -8,10 +8,23 @@
 
 namespace engine::render {
 
-ShadowMap::ShadowMap() : depthOnly_("shadow", shaders::kShadowVertex, shaders::kShadowFragment) {
+ShadowMap::ShadowMap(int resolution)
+    : depthOnly_("shadow", shaders::kShadowVertex, shaders::kShadowFragment), resolution_(resolution) {
+  makeDepthPicture();
+}
+
+void ShadowMap::setResolution(int resolution) {
+  if (resolution == resolution_ || resolution <= 0) return;
+  glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteTextures(1, &depth_);
+  resolution_ = resolution;
+  makeDepthPicture();
+}
+
+void ShadowMap::makeDepthPicture() {
   glGenTextures(1, &depth_);
   glBindTexture(GL_TEXTURE_2D, depth_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kResolution, kResolution, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution_, resolution_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
                nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -33,13 +46,13 @@ ShadowMap::~ShadowMap() {
   glDeleteTextures(1, &depth_);
 }
 
-glm::mat4 ShadowMap::sunMatrix(const FrameView& frame, const CameraView& camera) {
+glm::mat4 ShadowMap::sunMatrix(const FrameView& frame, const CameraView& camera) const {
   // The camera's view matrix maps its forward to -Z; the focus is where it looks, near ground.
   const glm::mat4 cameraWorld = glm::inverse(camera.view);
   const glm::vec3 forward = -glm::vec3(cameraWorld[2]);
   glm::vec3 focus = camera.position + forward * (kHalfExtent * 0.6f);
   // Snap to whole shadow texels so shadows do not shimmer as the camera moves.
-  const float texel = 2.0f * kHalfExtent / kResolution;
+  const float texel = 2.0f * kHalfExtent / static_cast<float>(resolution_);
   focus = glm::floor(focus / texel) * texel;
   const glm::vec3 towardsSun = glm::normalize(frame.lighting.towardsSun);
   const glm::vec3 up = std::abs(towardsSun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
@@ -51,7 +64,7 @@ glm::mat4 ShadowMap::sunMatrix(const FrameView& frame, const CameraView& camera)
 void ShadowMap::render(const FrameView& frame, const std::function<const GpuMesh&(const MeshDraw&)>& meshFor,
                        const glm::mat4& sun) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glViewport(0, 0, kResolution, kResolution);
+  glViewport(0, 0, resolution_, resolution_);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);

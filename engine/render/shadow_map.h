@@ -15,11 +15,15 @@ class ShadowMap {
   static constexpr int kResolution = 1024;
   static constexpr float kHalfExtent = 30.0f;  ///< metres covered on each side of the focus
 
-  ShadowMap();
+  explicit ShadowMap(int resolution = kResolution);
   ~ShadowMap();
 
-  /// World to the sun's clip space, centred ahead of `camera`.
-  static glm::mat4 sunMatrix(const FrameView& frame, const CameraView& camera);
+  int resolution() const { return resolution_; }
+  /// Texels on a side; the depth picture is made again when it changes.
+  void setResolution(int resolution);
+
+  /// World to the sun's clip space, centred ahead of `camera`, snapped to this map's texels.
+  glm::mat4 sunMatrix(const FrameView& frame, const CameraView& camera) const;
   /// Renders the depth of every lit mesh of `frame`; leaves the framebuffer unbound.
   void render(const FrameView& frame, const std::function<const GpuMesh&(const MeshDraw&)>& meshFor,
               const glm::mat4& sun);
@@ -27,7 +31,10 @@ class ShadowMap {
   void bind(int unit) const;
 
  private:
+  void makeDepthPicture();
+
   ShaderProgram depthOnly_;
+  int resolution_;
   unsigned framebuffer_ = 0;
   unsigned depth_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/window/ad_cover_input.h"
 #include "engine/window/display_check.h"
+#include "engine/window/frame_quality.h"
 #include "engine/window/sdl_window.h"
 #include "engine/window/window_input.h"
 
@@ -75,6 +76,8 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
   SdlWindow window;
   if (!openSdlWindow(options, window)) return 1;
   Renderer renderer;
+  FrameQuality quality(runtime);
+  quality.start(renderer);
   WindowInput input(runtime);
   AdCoverInput adCover(runtime);
   const bool sound = installSound(runtime, options.sound);
@@ -97,6 +100,7 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
     const float seconds = std::min(kLongestFrame, static_cast<float>(now - last) / SDL_GetPerformanceFrequency());
     last = now;
     frameRate.frame(seconds);
+    quality.frame(seconds, renderer);
     if (!adCover.covering()) input.beforeFrame(seconds);  // the sticks too are the ad's
     if (options.beforeFrame) options.beforeFrame();
     runtime.step(seconds);

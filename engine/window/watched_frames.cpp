@@ -2,6 +2,7 @@
 
 #include "engine/render/gl.h"
 #include "engine/render/renderer.h"
+#include "engine/window/frame_quality.h"
 #include "engine/window/sdl_window.h"
 
 namespace engine::render {
@@ -20,6 +21,7 @@ bool WatchedFrames::open() {
   if (!openSdlWindow(options, *window)) return false;
   window_ = std::move(window);
   renderer_ = std::make_unique<Renderer>();
+  FrameQuality(runtime_).start(*renderer_);
   shownAt_ = SDL_GetPerformanceCounter();
   return true;
 }

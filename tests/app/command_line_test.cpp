@@ -72,4 +72,13 @@ TEST(CommandLine, HelpListsEveryOption) {
   EXPECT_NE(scriptLine.find("headless with --headless"), std::string::npos) << scriptLine;
 }
 
+TEST(CommandLine, QualityBecomesTheQualitySettingAndRefusesOtherLevels) {
+  for (const char* level : {"low", "medium", "high", "auto"}) {
+    auto line = parseCommandLine({"--quality", level});
+    ASSERT_EQ(line.error, "") << level;
+    EXPECT_EQ(line.options.settings, (std::vector<std::string>{std::string("quality=") + level}));
+  }
+  EXPECT_EQ(parseCommandLine({"--quality", "ultra"}).error, "--quality is low, medium, high or auto, not \"ultra\"");
+}
+
 }  // namespace

@@ -159,8 +159,12 @@ void syncBody(WorldState& world, BodyRecord& b) {
   if (b.compoundDirty || !b.rigid) rebuildCompound(world, b);
   BodySettings wanted = wantedSettings(*b.body);
   if (!b.settingsApplied || !(wanted == b.applied)) applySettings(world, b, wanted);
+  const Transform& transform = b.body->object().transform();
+  const std::uint64_t version = transform.worldVersion();
+  if (b.inWorld && b.scenePoseKnown && version == b.scenePoseVersion) return;  // not moved since
   Pose pose = objectPose(b.body->object());
   b.inWorld ? syncBodyPose(world, b, pose) : putIn(world, b, pose);
+  b.scenePoseVersion = version;
 }
 
 void syncAll(WorldState& world, float stepSeconds) {
@@ -180,6 +184,7 @@ void destroyBody(WorldState& world, BodyRecord& b) {
   takeOut(world, b);
   auto mapped = world.bodyByObject.find(&b.body->object());
   if (mapped != world.bodyByObject.end() && mapped->second == &b) world.bodyByObject.erase(mapped);
+  ++world.bodyChanges;
   world.structureDirty = true;
 }
 

@@ -80,7 +80,23 @@ void syncMaterial(ColliderRecord& r) {
   }
 }
 
+/// True when the collider's object (and its body's object) have not moved and its centre
+/// stands since its pose was last taken; else notes what the pose is about to be taken from.
+bool poseStands(ColliderRecord& r) {
+  const std::uint64_t objectVersion = r.collider->object().transform().worldVersion();
+  const std::uint64_t bodyVersion = r.body != nullptr ? r.body->body->object().transform().worldVersion() : 0;
+  if (r.poseKnown && objectVersion == r.poseObjectVersion && bodyVersion == r.poseBodyVersion &&
+      r.collider->center == r.poseCenter) {
+    return true;
+  }
+  r.poseObjectVersion = objectVersion;
+  r.poseBodyVersion = bodyVersion;
+  r.poseCenter = r.collider->center;
+  return false;
+}
+
 void syncStandalonePose(WorldState& world, ColliderRecord& r) {
+  if (poseStands(r)) return;
   Pose pose = colliderWorldPose(*r.collider, r.scale);
   if (r.poseKnown && pose == r.pose) return;
   r.pose = pose;
@@ -89,6 +105,7 @@ void syncStandalonePose(WorldState& world, ColliderRecord& r) {
 }
 
 void syncChildPose(ColliderRecord& r) {
+  if (poseStands(r)) return;
   Pose pose = colliderLocalPose(*r.collider, *r.body, r.scale);
   if (r.poseKnown && pose == r.pose) return;
   r.pose = pose;
@@ -102,7 +119,13 @@ void syncChildPose(ColliderRecord& r) {
 void syncCollider(WorldState& world, ColliderRecord& r) {
   const Collider& c = *r.collider;
   glm::vec3 scale = c.object().transform().lossyScale();
-  BodyRecord* body = bodyFor(world, c.object());
+  const std::uint64_t version = c.object().transform().worldVersion();
+  if (r.foundForVersion != version || r.foundForBodyChanges != world.bodyChanges) {
+    r.foundBody = bodyFor(world, c.object());
+    r.foundForVersion = version;
+    r.foundForBodyChanges = world.bodyChanges;
+  }
+  BodyRecord* body = r.foundBody;
   ShapeSpec spec = c.shapeSpec();
   if (!r.built || body != r.body || c.isTrigger != r.trigger || spec != r.spec || scale != r.scale) {
     rebuild(world, r, body, spec, scale);

@@ -51,6 +51,16 @@ struct ColliderRecord : ObjectOwner {
   int childIndex = -1;
   Pose pose;  // standalone: in the world; child: relative to the body's object
   bool poseKnown = false;
+  // What `pose` was derived from: the world versions of the collider's object and of its
+  // body's object, and the collider's centre. While they stand, the pose does too.
+  std::uint64_t poseObjectVersion = 0;
+  std::uint64_t poseBodyVersion = 0;
+  glm::vec3 poseCenter{0.0f};
+  // The body found for the object, and the object's version and the world's body count
+  // changes when it was looked up: a new parent or a body coming or going asks again.
+  BodyRecord* foundBody = nullptr;
+  std::uint64_t foundForVersion = 0;
+  std::uint64_t foundForBodyChanges = 0;
 };
 
 /// A body's settings as last applied to Bullet.
@@ -80,6 +90,7 @@ struct BodyRecord : ObjectOwner {
   BodySettings applied;
   Pose scenePose;  // the object's pose as the world last set or saw it
   bool scenePoseKnown = false;
+  std::uint64_t scenePoseVersion = 0;  // the object's world version when scenePose was taken
   glm::vec3 velocityBeforeStep{0.0f};
 
   bool isDynamic() const { return !applied.isKinematic; }

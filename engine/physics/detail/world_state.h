@@ -30,9 +30,13 @@ struct WorldState {
   std::map<std::uint64_t, std::unique_ptr<BodyRecord>> bodies;
   std::map<std::uint64_t, std::unique_ptr<JointRecord>> joints;
   std::unordered_map<const SceneObject*, BodyRecord*> bodyByObject;
+  // Counts changes to bodyByObject: a collider's body is looked up again after one.
+  std::uint64_t bodyChanges = 1;
   ContactTracker contacts;
   ReportQueue reports;
   bool structureDirty = true;
+  double bulletStepSeconds = 0.0;
+  long stepsTaken = 0;
   std::uint64_t syncedFrame = std::numeric_limits<std::uint64_t>::max();
 };
 

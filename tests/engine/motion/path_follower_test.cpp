@@ -3,6 +3,8 @@
 #include "engine/core/type_registry.h"
 #include "tests/support/test_game.h"
 
+#include <functional>
+
 namespace {
 
 // Stands in for the game component that listens for the end of a walk.
@@ -131,6 +133,60 @@ TEST_F(PathFollowerTest, AMissingOrEmptyPathIsLoggedAndNothingMoves) {
     EXPECT_EQ(at(walker), glm::vec3(1, 2, 3));
     EXPECT_FALSE(walker.isMoving());
     EXPECT_TRUE(log.contains(on ? "has no waypoints" : "PathFollower.path is empty", engine::LogLevel::Error));
+  }
+}
+
+TEST_F(PathFollowerTest, TheCurveBendsTheFrameAfterAWaypointOrThePathMoves) {
+  struct Case {
+    const char* change;
+    std::function<void(engine::MotionPath&)> apply;
+    glm::vec3 end;  // where the curve ends afterwards
+  };
+  const Case cases[] = {
+      {"the last waypoint moves",
+       [](engine::MotionPath& p) {
+         p.object().children().back()->transform().setPosition({20, 0, 0});
+       },
+       {20, 0, 0}},
+      {"the path object moves, and its waypoints with it",
+       [](engine::MotionPath& p) {
+         p.object().transform().setPosition({0, 5, 0});
+       },
+       {10, 5, 0}},
+      {"the last waypoint leaves the path",
+       [](engine::MotionPath& p) { p.object().children().back()->setParent(nullptr); },
+       {0, 0, 0}},
+      {"a waypoint's child moves, and the waypoint stays",
+       [](engine::MotionPath& p) {
+         auto& below = p.scene().createObject("Below", p.object().children().back());
+         below.transform().setPosition({3, 3, 3});
+       },
+       {10, 0, 0}},
+      {"a waypoint is added",
+       [](engine::MotionPath& p) {
+         p.scene().createObject("Point", &p.object()).transform().setPosition({10, 0, 10});
+       },
+       {10, 0, 10}},
+      {"a listed waypoint moves",
+       [this](engine::MotionPath& p) {
+         auto& listed = object("Listed");
+         p.waypoints = {engine::ObjectHandle(p.object().children().front()), engine::ObjectHandle(&listed)};
+         frames(1);
+         EXPECT_NEAR(glm::distance(p.curve().pointAt(1e6f), glm::vec3(0.0f)), 0.0f, 1e-4f);
+         listed.transform().setPosition({0, 0, 30});
+       },
+       {0, 0, 30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    auto& on = path({{0, 0, 0}, {10, 0, 0}});
+    frames(1);
+    ASSERT_NEAR(glm::distance(on.curve().pointAt(1e6f), glm::vec3(10, 0, 0)), 0.0f, 1e-4f);
+    c.apply(on);
+    frames(1);
+    const glm::vec3 end = on.curve().pointAt(1e6f);
+    EXPECT_NEAR(glm::distance(end, c.end), 0.0f, 1e-4f);
+    scene().removeNow(on.object());
   }
 }
 

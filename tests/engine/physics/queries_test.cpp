@@ -2,6 +2,8 @@
 #include "engine/physics/sphere_collider.h"
 #include "tests/engine/physics/physics_fixture.h"
 
+#include <functional>
+
 namespace physics_testing {
 namespace {
 
@@ -45,6 +47,54 @@ TEST_F(QueriesTest, ARayStopsAtTheFirstColliderItsFilterLetsThrough) {
   EXPECT_FALSE(world().rayCast({0, 0, 0}, {1, 0, 0}, 4.0f).has_value());   // too short
   EXPECT_FALSE(world().rayCast({0, 0, 0}, {0, 0, 0}, 20.0f).has_value());  // no direction
   (void)mist;
+}
+
+TEST_F(QueriesTest, RaysOfTheNextFrameMeetAColliderWhereverItsObjectOrAnAncestorTookIt) {
+  struct Case {
+    const char* change;
+    std::function<void(engine::BoxCollider& wall, engine::SceneObject& holder)> apply;
+    float distance;
+  };
+  const Case cases[] = {
+      {"the holder moves",
+       [](auto&, auto& holder) {
+         holder.transform().setPosition({3, 0, 0});
+       },
+       9.5f},
+      {"the wall's centre moves",
+       [](auto& wall, auto&) {
+         wall.center = {2, 0, 0};
+       },
+       6.5f},
+      {"the wall goes to the root", [](auto& wall, auto&) { wall.object().setParent(nullptr, false); }, 6.5f},
+      {"the wall joins a body, which then moves",
+       [this](auto& wall, auto&) {
+         auto& carrier = bodyBox("Carrier", {0, 20, 0}, /*kinematic=*/true, glm::vec3(0.1f));
+         wall.object().setParent(&carrier.object(), true);
+         frames(1);
+         carrier.object().transform().setPosition({2, 20, 0});
+       },
+       6.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    auto& holder = scene().createObject("Holder");
+    holder.transform().setPosition({-2, 0, 0});
+    auto& wall = box("Wall", {5, 0, 0}, {1, 4, 4}, &holder);
+    frames(2);
+    auto before = world().rayCast({0, 0, 0}, {1, 0, 0}, 20.0f);
+    ASSERT_TRUE(before.has_value());
+    EXPECT_NEAR(before->distance, 4.5f, 1e-3f);
+    c.apply(wall, holder);
+    frames(1);
+    auto after = world().rayCast({0, 0, 0}, {1, 0, 0}, 20.0f);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->collider, &wall);
+    EXPECT_NEAR(after->distance, c.distance, 1e-3f);
+    scene().removeNow(wall.object());
+    scene().removeNow(holder);
+    frames(1);
+  }
 }
 
 TEST_F(QueriesTest, ASphereCastMeetsWhatARayWouldMiss) {

@@ -2,7 +2,7 @@
 // level sets up without a fault, and holds what its objective needs and no more of the kinds
 // its rule counts exactly.
 
-#include "tests/support/test_game.h"
+#include "tests/game/fixtures/content_gameplay_test.h"
 
 #include "engine/core/scene.h"
 #include "engine/core/scene_files.h"
@@ -19,27 +19,8 @@
 namespace world_tests {
 namespace {
 
-class LevelContentTest : public testing_support::TestGame {
+class LevelContentTest : public testing_support::ContentGamePlayTest {
  protected:
-  LevelContentTest() { runtime().setSceneSource(std::make_unique<engine::SceneFiles>(RAMPAGE_CONTENT_DIR)); }
-
-  void start(int mode, int level) {
-    GameConstants::resetToInitialValues();
-    GameConstants::activeMode = mode;
-    GameConstants::activeLevel = level;
-    GameConstants::activeCharacter = 1;
-    ASSERT_TRUE(runtime().loadScene("GamePlay"));
-    frames(2);
-  }
-  template <typename T>
-  std::vector<T*> live() {
-    std::vector<T*> found;
-    scene().forEachObject([&](engine::SceneObject& o) {
-      if (!o.activeInHierarchy()) return;
-      if (T* c = o.getComponent<T>()) found.push_back(c);
-    });
-    return found;
-  }
   int flaggedBuildings(int level) {
     int count = 0;
     for (auto* b : live<game::CameraShake>()) {

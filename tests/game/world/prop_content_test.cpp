@@ -1,7 +1,7 @@
 // The props and hazards as the content files lay them out, in the real gameplay scene: each
 // is built so that its rules can act, and the levels hold them where they were meant to be.
 
-#include "tests/support/test_game.h"
+#include "tests/game/fixtures/content_gameplay_test.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
@@ -22,27 +22,8 @@
 namespace world_tests {
 namespace {
 
-class PropContentTest : public testing_support::TestGame {
+class PropContentTest : public testing_support::ContentGamePlayTest {
  protected:
-  PropContentTest() { runtime().setSceneSource(std::make_unique<engine::SceneFiles>(RAMPAGE_CONTENT_DIR)); }
-
-  void start(int mode, int level) {
-    GameConstants::resetToInitialValues();
-    GameConstants::activeMode = mode;
-    GameConstants::activeLevel = level;
-    GameConstants::activeCharacter = 1;
-    ASSERT_TRUE(runtime().loadScene("GamePlay"));
-    frames(2);
-  }
-  template <typename T>
-  std::vector<T*> live() {
-    std::vector<T*> found;
-    scene().forEachObject([&](engine::SceneObject& o) {
-      if (!o.activeInHierarchy()) return;
-      if (T* c = o.getComponent<T>()) found.push_back(c);
-    });
-    return found;
-  }
   bool solid(const engine::SceneObject& o) {
     auto* box = o.getComponent<engine::BoxCollider>();
     return box != nullptr && !box->isTrigger;
