@@ -1,5 +1,7 @@
 #include "app/autoplay/level_targets.h"
 
+#include "app/autoplay/people_targets.h"
+
 #include "engine/motion/path_follower.h"
 #include "engine/physics/box_collider.h"
 #include "game/gameplay/completion_rules.h"
@@ -56,8 +58,8 @@ bool flaggedForLevel(const game::CameraShake& b, int level) {
   return level >= 1 && level <= 7 && flags[level - 1];
 }
 
-/// An object that could be a target: it has a box and is a building, a mover or a level's
-/// way out. What it takes to be one now (active, a switched-on box of the right kind, its
+/// An object that could be a target: it has a box and is a building, a mover, a person or a
+/// level's way out. What it takes to be one now (active, a switched-on box of the right kind, its
 /// tag, not sinking or done) is read each frame.
 struct Candidate {
   engine::SceneObject* object;
@@ -67,6 +69,7 @@ struct Candidate {
   engine::PathFollower* follower;
   game::Traffic* traffic;
   game::Obstacles* obstacles;
+  bool person;  // a terrorist or civilian of levels 8-10, dead or alive
 };
 
 /// The candidates of a scene in scene order, found again only when the scene's layout changed.
@@ -89,8 +92,9 @@ class TargetCandidates : public engine::SceneSystem {
                   object.getComponent<game::DestinationPoint>(),
                   object.getComponent<engine::PathFollower>(),
                   object.getComponent<game::Traffic>(),
-                  object.getComponent<game::Obstacles>()};
-      if (c.building == nullptr && c.mover == nullptr && c.obstacles == nullptr) return;
+                  object.getComponent<game::Obstacles>(),
+                  isPersonObject(object)};
+      if (c.building == nullptr && c.mover == nullptr && c.obstacles == nullptr && !c.person) return;
       for (const auto& component : object.components()) {
         if (auto* box = dynamic_cast<const engine::BoxCollider*>(component.get())) c.boxes.push_back(box);
       }
@@ -123,14 +127,17 @@ bool countedInThisJungleLevel(const game::DestinationPoint& animal) {
 }  // namespace
 
 std::string_view kindName(TargetKind kind) {
-  constexpr std::array names{"building", "car", "boat", "tank", "animal", "exit"};
+  constexpr std::array names{"building", "car", "boat", "tank", "animal", "exit", "terrorist", "civilian"};
   return names[static_cast<std::size_t>(kind)];
 }
 
 std::vector<Need> LevelTargets::needs() {
   std::vector<Need> out;
   const game::CompletionRule* rule = game::completionRuleFor(GameConstants::activeMode, GameConstants::activeLevel);
-  if (rule == nullptr) return {{TargetKind::Exit, 0, 1, false}};
+  if (rule == nullptr) {
+    std::vector<Need> people = finalLevelNeeds();
+    return people.empty() ? std::vector<Need>{{TargetKind::Exit, 0, 1, false}} : people;
+  }
   for (const auto& condition : rule->conditions) {
     auto kind = kindOfCounter(condition.counter);
     if (!kind) continue;
@@ -150,6 +157,11 @@ LevelTargets::LevelTargets(engine::Scene& scene) {
     }
     const engine::BoxCollider* box = firstBox(c);
     if (box == nullptr) continue;
+    if (c.person) {
+      if (auto kind = livingPersonKind(object))
+        all_.push_back({*kind, &object, nullptr, nullptr, worldBox(*box), c.follower, nullptr});
+      continue;
+    }
     if (c.building != nullptr) {
       if (object.compareTag("building") && !c.building->isSinking) {
         all_.push_back({TargetKind::Building, &object, c.building, nullptr, worldBox(*box)});

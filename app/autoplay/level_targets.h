@@ -23,7 +23,7 @@ class Traffic;
 
 namespace autoplay {
 
-enum class TargetKind { Building, Car, Boat, Tank, Animal, Exit };
+enum class TargetKind { Building, Car, Boat, Tank, Animal, Exit, Terrorist, Civilian };
 std::string_view kindName(TargetKind kind);
 
 /// One kind the level's rule still needs.

@@ -5,8 +5,10 @@
 namespace engine {
 namespace {
 Runtime* currentRuntime = nullptr;
-// Objects built per frame by an asynchronous load: small enough to keep frames smooth.
-constexpr std::size_t kAsyncBuildBudget = 64;
+// Steps of an asynchronous load per frame (an object counts twice: made, then its fields):
+// small enough to keep frames smooth, large enough that the gameplay scene, with the people
+// of levels 8-10, is built within the loading screen's 2.5 s.
+constexpr std::size_t kAsyncBuildBudget = 128;
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_(options_.seed) {

@@ -5,6 +5,7 @@
 #include "engine/camera/minimap_mark.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/materials/line_renderer.h"
 #include "engine/materials/shape_renderer.h"
 #include "engine/materials/sky.h"
 #include "engine/particles/particle_emitter.h"
@@ -62,6 +63,26 @@ MeshDraw meshOf(const ShapeRenderer& renderer, const glm::mat4& pose) {
   draw.textureScale = glm::vec2(tiling / proceduralTextureTile(material.texture));
   draw.textureOffset = material.textureOffset("_MainTex");
   return draw;
+}
+
+// A line is an unlit bar from one end to the other; a line of no length draws nothing.
+bool lineOf(const LineRenderer& line, MeshDraw& draw) {
+  const glm::vec3 from = line.worldStart();
+  const glm::vec3 along = line.worldEnd() - from;
+  const float length = glm::length(along);
+  if (length < 1e-4f) return false;
+  const glm::vec3 z = along / length;
+  const glm::vec3 helper = std::abs(z.y) < 0.99f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+  const glm::vec3 x = glm::normalize(glm::cross(helper, z));
+  const glm::vec3 y = glm::cross(z, x);
+  const float width = std::max(line.width, 1e-3f);
+  draw.shape = MeshShape::Box;
+  draw.world = glm::mat4(glm::vec4(x * width, 0), glm::vec4(y * width, 0), glm::vec4(z * length, 0),
+                         glm::vec4(from + along * 0.5f, 1));
+  draw.extent = {width, width, length};
+  draw.colour = line.color;
+  draw.unlit = true;
+  return true;
 }
 
 // Size and colour over life are the emitter's; particles that have faded out are skipped.
@@ -128,6 +149,8 @@ SceneFrame SceneReader::read(const Scene& scene) {
       if (!component->isActiveAndEnabled()) continue;
       if (const auto* renderer = dynamic_cast<const ShapeRenderer*>(component.get())) {
         frame.view.meshes.push_back(meshOf(*renderer, poses_.worldMatrix(object)));
+      } else if (const auto* line = dynamic_cast<const LineRenderer*>(component.get())) {
+        if (MeshDraw draw; lineOf(*line, draw)) frame.view.meshes.push_back(draw);
       } else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(component.get())) {
         readParticles(emitter->particles(), *emitter, frame.view.particles);
       } else if (const auto* mark = dynamic_cast<const MinimapMark*>(component.get())) {

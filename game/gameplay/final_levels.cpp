@@ -28,12 +28,14 @@ namespace {
 constexpr int kLastLevel = 10;
 constexpr float kCompletionDelaySeconds = 3.0f;
 
-// Levels 8 and 10 are the enemies' levels: their roots hold the terrorists and civilians and
-// their rows the count that completes them. Level 9 is the escape: its main gate completes it.
+// Levels 8 and 10 are the enemies' levels: their roots hold the terrorists and civilians, and
+// a KillTally there counts the dead into GameConstants and shows them on its own HUD counter;
+// their rows complete them at seven terrorists and at five civilians. Level 9 is the escape:
+// its main gate completes it.
 const std::vector<FinalLevelPlan> kPlans = {
-    {8, 0, 0, {}, {}},
+    {8, 0, 0, {}, {{&GameConstants::enemyTerrorist, Comparison::AtLeast, 7}}},
     {9, 1, 1, {}, {}},
-    {10, 2, 2, {}, {}},
+    {10, 2, 2, {}, {{&GameConstants::enemyCivilian, Comparison::AtLeast, 5}}},
 };
 
 bool objectiveMet(const FinalLevelPlan& plan) {

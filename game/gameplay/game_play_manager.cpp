@@ -137,6 +137,8 @@ void GamePlayManager::resetLevelState() {
   GameConstants::enemyBoat = 0;
   GameConstants::enemyTank = 0;
   GameConstants::enemyAnimal = 0;
+  GameConstants::enemyTerrorist = 0;
+  GameConstants::enemyCivilian = 0;
 }
 
 // --- every frame: the sky, the fail flag, the completion rule -----------------------------

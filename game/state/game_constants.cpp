@@ -26,6 +26,8 @@ RAMPAGE_RECORD(GameConstants) {
   d.field("enemyBoat", &GameConstants::enemyBoat);
   d.field("enemyTank", &GameConstants::enemyTank);
   d.field("enemyAnimal", &GameConstants::enemyAnimal);
+  d.field("enemyTerrorist", &GameConstants::enemyTerrorist);
+  d.field("enemyCivilian", &GameConstants::enemyCivilian);
   d.field("firstObjectiveCleared", &GameConstants::firstObjectiveCleared);
   d.field("firstTimeAdCheck", &GameConstants::firstTimeAdCheck);
 }

@@ -53,6 +53,9 @@ struct GameConstants {
   inline static int enemyBoat = 0;
   inline static int enemyTank = 0;
   inline static int enemyAnimal = 0;
+  /// The people of levels 8 and 10: terrorists and civilians killed.
+  inline static int enemyTerrorist = 0;
+  inline static int enemyCivilian = 0;
 
   /// The first stage of a two-stage scripted level is done.
   inline static bool firstObjectiveCleared = false;

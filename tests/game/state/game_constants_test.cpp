@@ -35,6 +35,8 @@ const std::vector<std::pair<std::string, engine::Json>> kInitialValues = {
     {"enemyBoat", 0},
     {"enemyTank", 0},
     {"enemyAnimal", 0},
+    {"enemyTerrorist", 0},
+    {"enemyCivilian", 0},
     {"firstObjectiveCleared", false},
     {"firstTimeAdCheck", false},
 };
