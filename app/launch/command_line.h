@@ -1,8 +1,8 @@
 #pragma once
 // The command line of dinorampage:
 //   dinorampage [--headless] [--scene NAME] [--script FILE] [--data-dir DIR] [--seed N]
-//               [--frames N] [--set KEY=VALUE]... [--screenshot FILE.png] [--autoplay]
-//               [--analytics-report] [--help]
+//               [--frames N] [--set KEY=VALUE]... [--quality LEVEL] [--screenshot FILE.png]
+//               [--autoplay] [--analytics-report] [--help]
 // An option's value follows it as the next word or after "=" (--seed=7).
 
 #include <cstdint>
@@ -15,7 +15,7 @@ namespace app {
 
 inline constexpr const char* kUsage =
     "usage: dinorampage [--headless] [--scene NAME] [--script FILE] [--data-dir DIR] [--seed N] [--frames N] "
-    "[--set KEY=VALUE]... [--screenshot FILE.png] [--autoplay] [--analytics-report] [--help]";
+    "[--set KEY=VALUE]... [--quality LEVEL] [--screenshot FILE.png] [--autoplay] [--analytics-report] [--help]";
 
 /// The exit code for a command line, script or content that cannot be used.
 inline constexpr int kBadInput = 2;
