@@ -3,10 +3,9 @@
 // its objective and its play need; level 9's alarm round is one closed chain of markers with
 // one finish.
 
-#include "tests/support/test_game.h"
+#include "tests/game/fixtures/content_gameplay_test.h"
 
 #include "engine/core/scene.h"
-#include "engine/core/scene_files.h"
 #include "game/npc/enemy_ai.h"
 #include "game/npc/enemy_check_points.h"
 #include "game/npc/enemy_script.h"
@@ -21,22 +20,13 @@
 namespace world_tests {
 namespace {
 
-class PeopleContentTest : public testing_support::TestGame {
+// Levels 8 to 10 play the City in either mode.
+class PeopleContentTest : public testing_support::ContentGamePlayTest {
  protected:
-  PeopleContentTest() { runtime().setSceneSource(std::make_unique<engine::SceneFiles>(RAMPAGE_CONTENT_DIR)); }
-
-  void start(int level) {
-    GameConstants::resetToInitialValues();
-    GameConstants::activeMode = 1;
-    GameConstants::activeLevel = level;
-    ASSERT_TRUE(runtime().loadScene("GamePlay"));
-    frames(2);
-  }
+  void start(int level) { ContentGamePlayTest::start(1, level); }
   template <typename T>
   int live() {
-    int count = 0;
-    scene().forEachObject([&](engine::SceneObject& o) { count += o.activeInHierarchy() && o.getComponent<T>(); });
-    return count;
+    return static_cast<int>(ContentGamePlayTest::live<T>().size());
   }
 };
 
