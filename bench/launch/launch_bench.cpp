@@ -4,6 +4,7 @@
 //
 // The process figures are the child's CPU time (user + system, from wait4), so a busy
 // machine's waits do not count (counter cpu_ms); the benchmark's own time is the wall clock.
+// RAMPAGE_GAME_BINARY=path times another build of the game side by side (an older one, say).
 //
 // Run with --benchmark_counters_tabular=true.
 
@@ -21,6 +22,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -49,7 +51,8 @@ class Scratch {
 // negative number when it did not run or did not exit with 0.
 double runGame(const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
-  std::string binary = RAMPAGE_GAME_BINARY;
+  const char* chosen = std::getenv("RAMPAGE_GAME_BINARY");
+  std::string binary = chosen != nullptr && *chosen != '\0' ? chosen : RAMPAGE_GAME_BINARY;
   argv.push_back(binary.data());
   std::vector<std::string> copies = arguments;
   for (std::string& argument : copies) argv.push_back(argument.data());
