@@ -47,11 +47,12 @@ void Settings::load(const std::filesystem::path& file) {
   // parse error quotes the text around the fault, which may be a secret: only the file is named.
   std::string error;
   std::unique_ptr<JsonFile> parsed = readJsonFile(file, file.string(), error);
-  if (!parsed || !parsed->root.is_object()) {
+  if (!parsed || !parsed->root().isObject()) {
     logError("{}: settings must be a JSON object of key to text, each key once", file.string());
     return;
   }
-  for (const auto& [key, value] : parsed->root.items()) {
+  const nlohmann::json root = parsed->root().toJson();  // in key order, as its messages go
+  for (const auto& [key, value] : root.items()) {
     if (auto text = textOf(value)) {
       fromFile_.insert_or_assign(key, *text);
     } else {

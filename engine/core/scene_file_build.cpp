@@ -73,7 +73,7 @@ void SceneFileBuild::writeFields(std::size_t index) {
     const ComponentPlan& component = plan.components[c];
     for (const FieldPlan& field : component.fields) {
       try {
-        field.field->write(*built_[index].components[c], *field.value, &resolver);
+        field.field->write(*built_[index].components[c], field.spot.value->toJson(), &resolver);
       } catch (const std::exception& problem) {
         faults_.add(field.spot, {plan.path, component.type->name, field.field->name}, problem.what());
       }

@@ -25,7 +25,7 @@ void FaultList::add(const SourceSpot& spot, const FaultPlace& place, std::string
     text += ": ";
   }
   text += reason;
-  int line = spot.file ? lineOfPointer(spot.file->text, spot.pointer) : 0;
+  int line = spot.file && spot.value ? lineAt(spot.file->text, spot.value->offset()) : 0;
   if (line > 0) text += fmt::format(" (line {})", line);
   messages_.push_back(printableText(text));
 }

@@ -12,10 +12,10 @@
 
 namespace engine {
 
-/// Where a value was written: a file and the JSON pointer of the value inside it.
+/// Where a value was written: a file and the value inside it.
 struct SourceSpot {
   const JsonFile* file = nullptr;
-  std::string pointer;
+  const JsonValue* value = nullptr;
 };
 
 /// The parts of a message that say where a fault is; empty parts are left out.

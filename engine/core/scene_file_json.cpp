@@ -54,87 +54,6 @@ struct ParseEventTypes {
   using binary_t = Json::binary_t;
 };
 
-// Walks the parse events, keeping the pointer of the value being read, until it meets the
-// one asked for. The parser has read one character past a number when it reports it, so
-// the line counts the text before the last character consumed.
-class PointerLineFinder : public ParseEventTypes {
- public:
-  PointerLineFinder(const std::string& text, const CountingBuffer& buffer, std::string_view target)
-      : text_(text), buffer_(buffer), target_(target) {}
-
-  int line() const { return found_; }
-
-  bool null() { return scalar(); }
-  bool boolean(bool) { return scalar(); }
-  bool number_integer(number_integer_t) { return scalar(); }
-  bool number_unsigned(number_unsigned_t) { return scalar(); }
-  bool number_float(number_float_t, const string_t&) { return scalar(); }
-  bool string(string_t&) { return scalar(); }
-  bool binary(binary_t&) { return scalar(); }
-  bool start_object(std::size_t) { return open(false); }
-  bool start_array(std::size_t) { return open(true); }
-  bool end_object() { return close(); }
-  bool end_array() { return close(); }
-  bool key(string_t& name) {
-    stack_.back().key = name;
-    stack_.back().keyLine = lineNow();
-    return true;
-  }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
-
- private:
-  struct Level {
-    std::string pointer;
-    bool isArray = false;
-    std::size_t nextIndex = 0;
-    std::string key;
-    int keyLine = 0;
-  };
-
-  // Sets current_ to the pointer of the value starting now; false once the target is met.
-  bool enter() {
-    int line = lineNow();
-    if (stack_.empty()) {
-      current_.clear();
-    } else if (Level& parent = stack_.back(); parent.isArray) {
-      current_ = pointerTo(parent.pointer, parent.nextIndex++);
-    } else {
-      current_ = pointerTo(parent.pointer, parent.key);
-      line = parent.keyLine;
-    }
-    if (current_ != target_) return true;
-    found_ = line;
-    return false;
-  }
-  bool scalar() { return enter(); }
-  bool open(bool isArray) {
-    if (!enter()) return false;
-    stack_.push_back({current_, isArray});
-    return true;
-  }
-  bool close() {
-    stack_.pop_back();
-    return true;
-  }
-  int lineNow() {
-    std::size_t end = buffer_.consumed();
-    end = end > 0 ? end - 1 : 0;
-    for (; counted_ < end && counted_ < text_.size(); ++counted_) {
-      if (text_[counted_] == '\n') ++lines_;
-    }
-    return lines_ + 1;
-  }
-
-  const std::string& text_;
-  const CountingBuffer& buffer_;
-  std::string_view target_;
-  std::vector<Level> stack_;
-  std::string current_;
-  std::size_t counted_ = 0;
-  int lines_ = 0;
-  int found_ = 0;
-};
-
 // Builds the tree from the parse events, refusing what the tree would take silently or what
 // later code could not handle: a key given twice in one object (the last would win), values
 // nested past kMaxValueNesting (writing them out recurses per level), texts longer than
@@ -211,10 +130,8 @@ class CheckedTreeBuilder : public ParseEventTypes {
     error_ = fmt::format("{}: {} (line {})", label_, reason, lineAt(buffer_.consumed()));
     return false;
   }
-  int lineAt(std::size_t offset) const {
-    offset = std::min(offset > 0 ? offset - 1 : 0, text_.size());
-    return 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + static_cast<long>(offset), '\n'));
-  }
+  // The parser has read one character past what it reported.
+  int lineAt(std::size_t consumed) const { return engine::lineAt(text_, consumed > 0 ? consumed - 1 : 0); }
 
   Json& root_;
   const std::string& text_;
@@ -237,14 +154,15 @@ std::unique_ptr<JsonFile> parseJsonText(std::string text, std::string label, std
     error = fmt::format("{}: the file is larger than {} bytes", file->label, kMaxContentFileBytes);
     return nullptr;
   }
+  if (file->document.read(file->text)) return file;
+  // The checked tree reader takes the same texts and says why one is refused.
+  Json tree;
   CountingBuffer buffer(file->text);
   std::istream stream(&buffer);
-  CheckedTreeBuilder builder(file->root, file->text, buffer, file->label);
-  if (!Json::sax_parse(stream, &builder, Json::input_format_t::json, true, kIgnoreComments)) {
-    error = builder.error().empty() ? fmt::format("{}: not valid JSON", file->label) : builder.error();
-    return nullptr;
-  }
-  return file;
+  CheckedTreeBuilder builder(tree, file->text, buffer, file->label);
+  Json::sax_parse(stream, &builder, Json::input_format_t::json, true, kIgnoreComments);
+  error = builder.error().empty() ? fmt::format("{}: not valid JSON", file->label) : builder.error();
+  return nullptr;
 }
 
 std::unique_ptr<JsonFile> readJsonFile(const std::filesystem::path& path, std::string label, std::string& error) {
@@ -275,33 +193,9 @@ std::unique_ptr<JsonFile> readJsonFile(const std::filesystem::path& path, std::s
   return parseJsonText(std::move(text), std::move(label), error);
 }
 
-int lineOfPointer(const std::string& text, std::string_view pointer) {
-  CountingBuffer buffer(text);
-  std::istream stream(&buffer);
-  PointerLineFinder finder(text, buffer, pointer);
-  Json::sax_parse(stream, &finder, Json::input_format_t::json, true, kIgnoreComments);
-  return finder.line();
+int lineAt(std::string_view text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
 }
-
-void appendPointerToken(std::string& pointer, std::string_view token) {
-  pointer += '/';
-  for (char c : token) {
-    if (c == '~') {
-      pointer += "~0";
-    } else if (c == '/') {
-      pointer += "~1";
-    } else {
-      pointer += c;
-    }
-  }
-}
-
-std::string pointerTo(std::string_view base, std::string_view token) {
-  std::string pointer(base);
-  appendPointerToken(pointer, token);
-  return pointer;
-}
-
-std::string pointerTo(std::string_view base, std::size_t index) { return fmt::format("{}/{}", base, index); }
 
 }  // namespace engine

@@ -22,8 +22,7 @@ constexpr int kNoObject = -1;
 
 struct FieldPlan {
   const FieldDescription* field = nullptr;
-  const nlohmann::json* value = nullptr;  ///< inside one of the plan's files
-  SourceSpot spot;
+  SourceSpot spot;  ///< the value, inside one of the plan's files
 };
 
 struct ComponentPlan {

@@ -75,22 +75,20 @@ class PlanReader {
       : prefabs_(prefabs), plan_(plan), faults_(faults) {}
 
   void readScene(const JsonFile& file) {
-    SourceSpot top{&file, ""};
-    if (!file.root.is_object()) {
-      fault(top, {}, fmt::format("a scene is written as {{\"objects\": [...]}}, got {}", jsonTypeName(file.root)));
+    const JsonValue& root = file.root();
+    SourceSpot top{&file, &root};
+    if (!root.isObject()) {
+      fault(top, {}, fmt::format("a scene is written as {{\"objects\": [...]}}, got {}", typeName(root)));
       return;
     }
-    checkKeys(file.root, top, {}, kSceneKeys);
-    auto objects = file.root.find("objects");
-    if (objects == file.root.end()) return;
-    SourceSpot list{&file, "/objects"};
-    if (!objects->is_array()) {
-      fault(list, {}, fmt::format("\"objects\" must be an array, got {}", jsonTypeName(*objects)));
+    checkKeys(root, top, {}, kSceneKeys);
+    const JsonValue* objects = root.find("objects");
+    if (objects == nullptr) return;
+    if (!objects->isArray()) {
+      fault(at(top, objects), {}, fmt::format("\"objects\" must be an array, got {}", typeName(*objects)));
       return;
     }
-    for (std::size_t i = 0; i < objects->size(); ++i) {
-      readObject((*objects)[i], {&file, pointerTo(list.pointer, i)}, kNoObject, 0, {});
-    }
+    for (const JsonValue& object : *objects) readObject(object, at(top, &object), kNoObject, 0, {});
   }
 
  private:
@@ -101,10 +99,10 @@ class PlanReader {
     bool prefabRoot = false;
   };
 
-  int readObject(const Json& node, const SourceSpot& spot, int parent, int depth, const Placement& placement) {
+  int readObject(const JsonValue& node, const SourceSpot& spot, int parent, int depth, const Placement& placement) {
     std::string guessedPath = pathUnder(parent, "?");
-    if (!node.is_object()) {
-      fault(spot, {guessedPath}, fmt::format("an object is written as {{...}}, got {}", jsonTypeName(node)));
+    if (!node.isObject()) {
+      fault(spot, {guessedPath}, fmt::format("an object is written as {{...}}, got {}", typeName(node)));
       return kNoObject;
     }
     if (stopped_) return kNoObject;
@@ -120,37 +118,38 @@ class PlanReader {
     if (!roomForOneMore(spot, guessedPath)) return kNoObject;
     int index = addObject(name.empty() ? std::string("?") : std::move(name), parent, placement.prefabRoot);
     checkKeys(node, spot, {plan_.objects[index].path}, kObjectKeys);
-    if (node.contains("set")) fault(at(spot, "set"), {plan_.objects[index].path}, "\"set\" needs \"prefab\"");
+    if (const JsonValue* set = node.find("set"))
+      fault(at(spot, set), {plan_.objects[index].path}, "\"set\" needs \"prefab\"");
     readProperties(node, spot, index);
     readContents(node, spot, index, depth);
     return index;
   }
 
   // The name the object gets: the instance's, the node's own, or the prefab's; empty if none.
-  std::string readName(const Json& node, const SourceSpot& spot, int parent, const Placement& placement) {
+  std::string readName(const JsonValue& node, const SourceSpot& spot, int parent, const Placement& placement) {
     if (placement.name) return *placement.name;
-    auto it = node.find("name");
-    if (it == node.end()) return std::string(placement.fallbackName);
+    const JsonValue* given = node.find("name");
+    if (given == nullptr) return std::string(placement.fallbackName);
     std::string name = "?";
-    if (!it->is_string()) {
-      fault(at(spot, "name"), {pathUnder(parent, "?")}, fmt::format("a name is a text, got {}", jsonTypeName(*it)));
+    if (!given->isText()) {
+      fault(at(spot, given), {pathUnder(parent, "?")}, fmt::format("a name is a text, got {}", typeName(*given)));
       return name;
     }
-    name = it->get<std::string>();
+    name = given->text();
     if (std::string problem = nameProblem(name); !problem.empty())
-      fault(at(spot, "name"), {pathUnder(parent, "?")}, problem);
+      fault(at(spot, given), {pathUnder(parent, "?")}, problem);
     return name;
   }
 
-  int readInstance(const Json& node, const SourceSpot& spot, int parent, int depth, const std::string& name) {
-    const Json& prefabValue = node["prefab"];
-    SourceSpot prefabSpot = at(spot, "prefab");
+  int readInstance(const JsonValue& node, const SourceSpot& spot, int parent, int depth, const std::string& name) {
+    const JsonValue& prefabValue = *node.find("prefab");
+    SourceSpot prefabSpot = at(spot, &prefabValue);
     std::string shownPath = pathUnder(parent, name.empty() ? "?" : name);
-    if (!prefabValue.is_string()) {
-      fault(prefabSpot, {shownPath}, fmt::format("\"prefab\" is a prefab's name, got {}", jsonTypeName(prefabValue)));
+    if (!prefabValue.isText()) {
+      fault(prefabSpot, {shownPath}, fmt::format("\"prefab\" is a prefab's name, got {}", typeName(prefabValue)));
       return kNoObject;
     }
-    auto prefabName = prefabValue.get<std::string>();
+    std::string prefabName(prefabValue.text());
     if (name.empty()) shownPath = pathUnder(parent, lastPart(prefabName));
     checkKeys(node, spot, {shownPath}, kObjectKeys);
     if (std::find(chain_.begin(), chain_.end(), prefabName) != chain_.end()) {
@@ -180,7 +179,7 @@ class PlanReader {
       chain_.push_back(prefabName);
       instanceStarts_.push_back(start);
       Placement inner{name.empty() ? nullptr : &name, ownName, true};
-      root = readObject(file->root, {file, ""}, parent, depth + 1, inner);
+      root = readObject(file->root(), {file, &file->root()}, parent, depth + 1, inner);
       chain_.pop_back();
       instanceStarts_.pop_back();
       if (root != kNoObject) keepCopy(prefabName, *file, start, deepest_ - (depth + 1));
@@ -188,7 +187,7 @@ class PlanReader {
     }
     if (root == kNoObject) return kNoObject;
     readProperties(node, spot, root);
-    if (auto set = node.find("set"); set != node.end()) readOverrides(*set, at(spot, "set"), root, prefabName);
+    if (const JsonValue* set = node.find("set")) readOverrides(*set, at(spot, set), root, prefabName);
     readContents(node, spot, root, depth);
     return root;
   }
@@ -218,21 +217,21 @@ class PlanReader {
     const std::size_t last = plan_.objects.size() + copy.objects.size() - 1;
     const std::size_t outermost = instanceStarts_.empty() ? plan_.objects.size() : instanceStarts_.front();
     if (last >= kMaxSceneObjects || last - outermost >= kMaxPrefabObjects) return nullptr;
-    if (auto name = file.root.find("name"); name != file.root.end()) {
-      if (!name->is_string() || !nameProblem(name->get_ref<const std::string&>()).empty()) return nullptr;
+    if (const JsonValue* name = file.root().find("name")) {
+      if (!name->isText() || !nameProblem(name->text()).empty()) return nullptr;
     }
     return &copy;
   }
 
   // The name a placement without one gives the prefab's root: the root's own, or the prefab's.
   static std::string rootName(const JsonFile& file, std::string_view prefabName) {
-    auto name = file.root.find("name");
-    return name == file.root.end() ? std::string(prefabName) : name->get<std::string>();
+    const JsonValue* name = file.root().find("name");
+    return std::string(name == nullptr ? prefabName : name->text());
   }
 
   void keepCopy(std::string_view prefabName, const JsonFile& file, std::size_t start, int depthBelowRoot) {
     // A root that is itself a placement of another prefab takes its name another way: read.
-    if (!faults_.empty() || stopped_ || file.root.contains("prefab") || copies_.contains(prefabName)) return;
+    if (!faults_.empty() || stopped_ || file.root().contains("prefab") || copies_.contains(prefabName)) return;
     PrefabCopy copy;
     copy.depthBelowRoot = depthBelowRoot;
     copy.objects.assign(plan_.objects.begin() + static_cast<std::ptrdiff_t>(start), plan_.objects.end());
@@ -293,78 +292,75 @@ class PlanReader {
     return fmt::format("{}/{}", parent == kNoObject ? std::string_view{} : plan_.objects[parent].path, name);
   }
 
-  void readProperties(const Json& node, const SourceSpot& spot, int index) {
+  void readProperties(const JsonValue& node, const SourceSpot& spot, int index) {
     for (const Property& property : kProperties) {
-      auto it = node.find(property.key);
-      if (it == node.end()) continue;
+      const JsonValue* given = node.find(property.key);
+      if (given == nullptr) continue;
       try {
-        property.read(plan_.objects[index], *it);
+        property.read(plan_.objects[index], given->toJson());
       } catch (const ContentFault& problem) {
-        fault(at(spot, property.key), {plan_.objects[index].path, {}, property.key}, problem.what());
+        fault(at(spot, given), {plan_.objects[index].path, {}, property.key}, problem.what());
       }
     }
   }
 
   // Components and children: an object's own, or the ones an instance adds to its prefab.
-  void readContents(const Json& node, const SourceSpot& spot, int index, int depth) {
-    if (auto list = node.find("components"); list != node.end()) {
-      SourceSpot listSpot = at(spot, "components");
-      if (!list->is_array()) {
-        fault(listSpot, {plan_.objects[index].path},
-              fmt::format("\"components\" must be an array, got {}", jsonTypeName(*list)));
+  void readContents(const JsonValue& node, const SourceSpot& spot, int index, int depth) {
+    if (const JsonValue* list = node.find("components")) {
+      if (!list->isArray()) {
+        fault(at(spot, list), {plan_.objects[index].path},
+              fmt::format("\"components\" must be an array, got {}", typeName(*list)));
       } else {
-        for (std::size_t i = 0; i < list->size(); ++i) readComponent((*list)[i], at(listSpot, i), index);
+        for (const JsonValue& component : *list) readComponent(component, at(spot, &component), index);
       }
     }
-    if (auto list = node.find("children"); list != node.end()) {
-      SourceSpot listSpot = at(spot, "children");
-      if (!list->is_array()) {
-        fault(listSpot, {plan_.objects[index].path},
-              fmt::format("\"children\" must be an array, got {}", jsonTypeName(*list)));
+    if (const JsonValue* list = node.find("children")) {
+      if (!list->isArray()) {
+        fault(at(spot, list), {plan_.objects[index].path},
+              fmt::format("\"children\" must be an array, got {}", typeName(*list)));
       } else {
-        for (std::size_t i = 0; i < list->size(); ++i) readObject((*list)[i], at(listSpot, i), index, depth + 1, {});
+        for (const JsonValue& child : *list) readObject(child, at(spot, &child), index, depth + 1, {});
       }
     }
   }
 
-  void readComponent(const Json& node, const SourceSpot& spot, int index) {
+  void readComponent(const JsonValue& node, const SourceSpot& spot, int index) {
     const std::string& path = plan_.objects[index].path;
-    if (!node.is_object() || !node.contains("type") || !node["type"].is_string()) {
+    const JsonValue* typeValue = node.find("type");
+    if (typeValue == nullptr || !typeValue->isText()) {
       fault(spot, {path},
             fmt::format("a component is written as {{\"type\": \"Name\", \"fields\": {{...}}}}, got {}",
-                        node.is_object() ? "no \"type\" text" : jsonTypeName(node)));
+                        node.isObject() ? "no \"type\" text" : typeName(node)));
       return;
     }
-    auto typeName = node["type"].get<std::string>();
-    const TypeDescription* type = TypeRegistry::global().find(typeName);
+    const std::string_view typeText = typeValue->text();
+    const TypeDescription* type = TypeRegistry::global().find(typeText);
     if (type == nullptr) {
-      fault(at(spot, "type"), {path}, fmt::format("unknown component type \"{}\"", typeName));
+      fault(at(spot, typeValue), {path}, fmt::format("unknown component type \"{}\"", typeText));
       return;
     }
     FaultPlace place{path, type->name};
     checkKeys(node, spot, place, kComponentKeys);
     ComponentPlan component{type};
-    if (auto enabled = node.find("enabled"); enabled != node.end()) {
+    if (const JsonValue* enabled = node.find("enabled")) {
       try {
-        FieldCodec<bool>::fromJson(component.enabled, *enabled, nullptr);
+        FieldCodec<bool>::fromJson(component.enabled, enabled->toJson(), nullptr);
       } catch (const ContentFault& problem) {
-        fault(at(spot, "enabled"), {path, type->name, "enabled"}, problem.what());
+        fault(at(spot, enabled), {path, type->name, "enabled"}, problem.what());
       }
     }
-    if (auto fields = node.find("fields"); fields != node.end()) {
-      SourceSpot fieldsSpot = at(spot, "fields");
-      if (!fields->is_object()) {
-        fault(fieldsSpot, place, fmt::format("\"fields\" must be an object, got {}", jsonTypeName(*fields)));
+    if (const JsonValue* fields = node.find("fields")) {
+      if (!fields->isObject()) {
+        fault(at(spot, fields), place, fmt::format("\"fields\" must be an object, got {}", typeName(*fields)));
       } else {
-        for (const auto& [name, value] : fields->items()) setField(component, name, value, at(fieldsSpot, name), path);
+        for (const JsonValue* value : inKeyOrder(*fields)) setField(component, value->key(), at(spot, value), path);
       }
     }
     plan_.objects[index].components.push_back(std::move(component));
   }
 
   // Records a value for `name`; a later value for the same field (an override) replaces it.
-  void setField(ComponentPlan& component, std::string_view name, const Json& value, const SourceSpot& spot,
-                std::string_view path) {
+  void setField(ComponentPlan& component, std::string_view name, const SourceSpot& spot, std::string_view path) {
     const FieldDescription* field = component.type->field(name);
     if (field == nullptr) {
       fault(spot, {path, component.type->name, name}, "no such field");
@@ -372,7 +368,7 @@ class PlanReader {
     }
     auto same = std::find_if(component.fields.begin(), component.fields.end(),
                              [field](const FieldPlan& f) { return f.field == field; });
-    FieldPlan plan{field, &value, spot};
+    FieldPlan plan{field, spot};
     if (same != component.fields.end()) {
       *same = std::move(plan);
     } else {
@@ -380,15 +376,15 @@ class PlanReader {
     }
   }
 
-  void readOverrides(const Json& set, const SourceSpot& spot, int root, std::string_view prefabName) {
+  void readOverrides(const JsonValue& set, const SourceSpot& spot, int root, std::string_view prefabName) {
     const std::string& rootPath = plan_.objects[root].path;
-    if (!set.is_object()) {
-      fault(spot, {rootPath},
-            fmt::format("\"set\" must be an object of \"Type.field\": value, got {}", jsonTypeName(set)));
+    if (!set.isObject()) {
+      fault(spot, {rootPath}, fmt::format("\"set\" must be an object of \"Type.field\": value, got {}", typeName(set)));
       return;
     }
-    for (const auto& [key, value] : set.items()) {
-      SourceSpot entry = at(spot, key);
+    for (const JsonValue* value : inKeyOrder(set)) {
+      const std::string_view key = value->key();
+      SourceSpot entry = at(spot, value);
       OverrideKey parsed;
       if (!parseOverrideKey(key, parsed)) {
         fault(entry, {rootPath}, fmt::format("\"set\" key \"{}\" is not \"Type.field\" or \"path:Type.field\"", key));
@@ -409,7 +405,7 @@ class PlanReader {
               fmt::format("\"set\" key \"{}\": no such component on this object", key));
         continue;
       }
-      setField(*component, parsed.field, value, entry, targetPath);
+      setField(*component, parsed.field, entry, targetPath);
     }
   }
 
@@ -429,19 +425,29 @@ class PlanReader {
   }
 
   template <std::size_t N>
-  void checkKeys(const Json& node, const SourceSpot& spot, const FaultPlace& place,
+  void checkKeys(const JsonValue& node, const SourceSpot& spot, const FaultPlace& place,
                  const std::array<std::string_view, N>& allowed) {
-    for (const auto& [key, value] : node.items()) {
-      if (!isOneOf(key, allowed)) fault(at(spot, key), place, fmt::format("unknown key \"{}\"", key));
+    auto unknown = [&](const JsonValue& member) { return !isOneOf(member.key(), allowed); };
+    if (std::none_of(node.begin(), node.end(), unknown)) return;
+    for (const JsonValue* member : inKeyOrder(node)) {
+      if (unknown(*member)) fault(at(spot, member), place, fmt::format("unknown key \"{}\"", member->key()));
     }
   }
 
-  static SourceSpot at(const SourceSpot& spot, std::string_view key) {
-    return {spot.file, pointerTo(spot.pointer, key)};
+  // The members of an object by key, the order in which its faults are told and its
+  // fields written, as they always were.
+  static std::vector<const JsonValue*> inKeyOrder(const JsonValue& object) {
+    std::vector<const JsonValue*> members;
+    members.reserve(object.size());
+    for (const JsonValue& member : object) members.push_back(&member);
+    std::sort(members.begin(), members.end(),
+              [](const JsonValue* a, const JsonValue* b) { return a->key() < b->key(); });
+    return members;
   }
-  static SourceSpot at(const SourceSpot& spot, std::size_t index) {
-    return {spot.file, pointerTo(spot.pointer, index)};
-  }
+
+  static std::string typeName(const JsonValue& value) { return jsonTypeName(value.toJson()); }
+
+  static SourceSpot at(const SourceSpot& spot, const JsonValue* value) { return {spot.file, value}; }
   void fault(const SourceSpot& spot, const FaultPlace& place, std::string_view reason) {
     faults_.add(spot, place, reason);
   }
