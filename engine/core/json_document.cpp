@@ -42,7 +42,8 @@ nlohmann::json JsonValue::toJson() const {
 
 // Reads by recursive descent, as the JSON grammar goes, with // and /* */ comments where
 // whitespace may stand and a byte order mark at the start. Every `return false` is a text the
-// checked tree reader refuses too; it words the reason.
+// checked tree reader refuses too; it words the reason. As in that reader, a zero byte where
+// a value or a comma may start ends the text, and one ends a // comment.
 class JsonDocumentReader {
  public:
   JsonDocumentReader(std::string_view text, JsonDocument& document)
@@ -50,7 +51,7 @@ class JsonDocumentReader {
 
   bool read() {
     if (end_ - at_ >= 3 && std::string_view(at_, 3) == "\xEF\xBB\xBF") at_ += 3;
-    return skipSpace() && value({}, offsetHere(), 0) && skipSpace() && at_ == end_;
+    return skipSpace() && value({}, offsetHere(), 0) && skipSpace() && (at_ == end_ || *at_ == '\0');
   }
 
  private:
@@ -63,11 +64,12 @@ class JsonDocumentReader {
       if (end_ - at_ < 2) return false;
       if (at_[1] == '/') {
         at_ += 2;
-        while (at_ < end_ && *at_ != '\n' && *at_ != '\r') ++at_;
+        while (at_ < end_ && *at_ != '\n' && *at_ != '\r' && *at_ != '\0') ++at_;
+        if (at_ < end_ && *at_ == '\0') ++at_;
       } else if (at_[1] == '*') {
         std::string_view rest(at_ + 2, static_cast<std::size_t>(end_ - at_ - 2));
         std::size_t close = rest.find("*/");
-        if (close == std::string_view::npos) return false;
+        if (close == std::string_view::npos || rest.substr(0, close).find('\0') != std::string_view::npos) return false;
         at_ = rest.data() + close + 2;
       } else {
         return false;
