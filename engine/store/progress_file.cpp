@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS progress (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)";
+constexpr const char* kHasTable = "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'progress'";
 constexpr const char* kReadAll = "SELECT key, value FROM progress";
 constexpr const char* kUpsert =
     "INSERT INTO progress (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
@@ -76,10 +77,12 @@ std::unique_ptr<ProgressFile> ProgressFile::open(const std::filesystem::path& pa
   }
   sqlite::Status ready = db.exec("PRAGMA journal_mode = DELETE");
   if (ready.ok()) ready = db.exec("PRAGMA synchronous = FULL");
-  if (ready.ok()) ready = db.exec(kSchema);
-  if (ready.ok()) ready = db.prepare(kUpsert, file->upsert_);
-  if (ready.ok()) ready = db.prepare(kErase, file->erase_);
-  if (ready.ok()) ready = readEntries(db, path, loaded);
+  bool hasTable = false;
+  if (ready.ok()) ready = file->tableExists(hasTable);
+  // A new file gets its table in its first save's transaction: opening writes nothing, so
+  // a launch waits for no disk sync before it has progress to keep.
+  if (ready.ok() && hasTable) ready = file->prepareWrites();
+  if (ready.ok() && hasTable) ready = readEntries(db, path, loaded);
   if (!ready.ok()) {
     status = openFailure(ready);
     return nullptr;
@@ -88,12 +91,34 @@ std::unique_ptr<ProgressFile> ProgressFile::open(const std::filesystem::path& pa
   return file;
 }
 
+sqlite::Status ProgressFile::tableExists(bool& exists) {
+  std::unique_ptr<sqlite::Statement> query;
+  sqlite::Status status = db_->prepare(kHasTable, query);
+  if (status.ok()) status = query->step();
+  exists = status.code == SQLITE_ROW;
+  return exists || status.code == SQLITE_DONE ? sqlite::Status{} : status;
+}
+
+sqlite::Status ProgressFile::prepareWrites() {
+  sqlite::Status status = db_->prepare(kUpsert, upsert_);
+  if (status.ok()) status = db_->prepare(kErase, erase_);
+  return status;
+}
+
 ProgressFileStatus ProgressFile::save(const ProgressChanges& changes) {
+  const bool creating = upsert_ == nullptr;
   sqlite::Status status = db_->exec("BEGIN IMMEDIATE");
+  if (status.ok() && creating) status = db_->exec(kSchema);
+  if (status.ok() && creating) status = prepareWrites();
   for (auto it = changes.begin(); status.ok() && it != changes.end(); ++it) status = write(it->first, it->second);
   if (status.ok()) status = db_->exec("COMMIT");
   if (status.ok()) return {};
   db_->exec("ROLLBACK");  // fails harmlessly when BEGIN failed or SQLite already rolled back
+  if (creating) {
+    // The table went with the transaction: the next save makes it again.
+    upsert_.reset();
+    erase_.reset();
+  }
   return {status.isDamagedFile() ? ProgressFileProblem::Damaged : ProgressFileProblem::Unavailable, status.message};
 }
 

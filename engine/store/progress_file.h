@@ -2,7 +2,8 @@
 // The progress table on disk, one row per key. The file is opened, checked and read once;
 // after that it is only written, one batch of changes per transaction. It runs on SQLite's
 // rollback journal with synchronous=FULL: a transaction is all or nothing, and once commit
-// returns it survives the process being killed or the machine losing power.
+// returns it survives the process being killed or the machine losing power. A new file is
+// given its table by its first save, inside that save's transaction.
 
 #include "engine/store/sqlite_database.h"
 
@@ -46,10 +47,12 @@ class ProgressFile {
 
  private:
   ProgressFile() = default;
+  sqlite::Status tableExists(bool& exists);
+  sqlite::Status prepareWrites();  // needs the table
   sqlite::Status write(const std::string& key, std::optional<int> value);
 
   std::unique_ptr<sqlite::Database> db_;
-  std::unique_ptr<sqlite::Statement> upsert_;
+  std::unique_ptr<sqlite::Statement> upsert_;  // null until the file has its table
   std::unique_ptr<sqlite::Statement> erase_;
 };
 
