@@ -311,12 +311,16 @@ class JsonDocumentReader {
         }
       }
     }
-    // strtod, as the tree reader uses, on a copy that ends where the number does.
-    std::string written(begin, at_);
-    char* last = nullptr;
-    v.float_ = std::strtod(written.c_str(), &last);
+    // Both this and the tree reader's strtod give the nearest double; strtod, on a copy that
+    // ends where the number does, also takes what from_chars calls out of range (the
+    // smallest numbers, which round to zero or lose precision).
     v.kind_ = JsonKind::Float;
-    return last == written.c_str() + written.size() && std::isfinite(v.float_);
+    auto [last, error] = std::from_chars(begin, at_, v.float_);
+    if (error == std::errc() && last == at_) return std::isfinite(v.float_);
+    std::string written(begin, at_);
+    char* end = nullptr;
+    v.float_ = std::strtod(written.c_str(), &end);
+    return end == written.c_str() + written.size() && std::isfinite(v.float_);
   }
 
   const char* start_;

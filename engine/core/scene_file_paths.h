@@ -15,13 +15,14 @@ namespace engine {
 
 class ObjectPathIndex {
  public:
-  /// Adds `object` under `path`; the first of several objects with one path keeps it.
-  void add(const std::string& path, SceneObject& object) { byPath_.emplace(path, &object); }
+  /// Adds `object` under `path`, which must outlive the index (the plan's own path); the
+  /// first of several objects with one path keeps it.
+  void add(std::string_view path, SceneObject& object) { byPath_.emplace(path, &object); }
   SceneObject* find(const std::string& path) const;
   void reserve(std::size_t objects) { byPath_.reserve(objects); }
 
  private:
-  std::unordered_map<std::string, SceneObject*> byPath_;
+  std::unordered_map<std::string_view, SceneObject*> byPath_;
 };
 
 /// `reference` made absolute and normalised ("/A/B/../C" is "/A/C"); nothing when it climbs
