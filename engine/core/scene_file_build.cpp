@@ -69,11 +69,12 @@ void SceneFileBuild::writeFields(std::size_t index) {
   const std::string* prefabRoot =
       plan.instanceRoot == kNoObject ? nullptr : &plan_.objects[static_cast<std::size_t>(plan.instanceRoot)].path;
   PlanReferenceResolver resolver(index_, plan.path, prefabRoot);
+  nlohmann::json scratch;
   for (std::size_t c = 0; c < plan.components.size(); ++c) {
     const ComponentPlan& component = plan.components[c];
     for (const FieldPlan& field : component.fields) {
       try {
-        field.field->write(*built_[index].components[c], field.spot.value->toJson(), &resolver);
+        field.field->write(*built_[index].components[c], fieldValue(*field.spot.value, scratch), &resolver);
       } catch (const std::exception& problem) {
         faults_.add(field.spot, {plan.path, component.type->name, field.field->name}, problem.what());
       }
@@ -81,8 +82,22 @@ void SceneFileBuild::writeFields(std::size_t index) {
   }
 }
 
+const nlohmann::json& SceneFileBuild::fieldValue(const JsonValue& value, nlohmann::json& scratch) {
+  switch (value.kind()) {
+    case JsonKind::Text:
+    case JsonKind::Array:
+    case JsonKind::Object: {
+      auto [slot, added] = converted_.try_emplace(&value);
+      if (added) slot->second = value.toJson();
+      return slot->second;
+    }
+    default: scratch = value.toJson(); return scratch;
+  }
+}
+
 void SceneFileBuild::finish() {
   done_ = true;
+  converted_ = {};  // every field is written
   if (faults_.empty()) return;
   error_ = faults_.joined();
   built_.clear();

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -40,6 +41,7 @@ class SceneFileBuild : public SceneBuild {
     std::vector<Component*> components;  // in the plan's order
   };
   void createObject(std::size_t index);
+  const nlohmann::json& fieldValue(const JsonValue& value, nlohmann::json& scratch);
   void writeFields(std::size_t index);
   void finish();
 
@@ -50,6 +52,10 @@ class SceneFileBuild : public SceneBuild {
   std::unique_ptr<Scene> scene_;
   std::vector<Built> built_;
   ObjectPathIndex index_;
+  // Field values as fields take them, for those that take memory to make (texts, arrays,
+  // objects): a prefab placed many times writes the same values of its file again and again.
+  // Keyed by values inside plan_'s files, which live as long as the build.
+  std::unordered_map<const JsonValue*, nlohmann::json> converted_;
   std::size_t created_ = 0;
   std::size_t configured_ = 0;
   bool done_ = false;

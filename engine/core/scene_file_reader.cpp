@@ -289,7 +289,11 @@ class PlanReader {
   }
 
   std::string pathUnder(int parent, std::string_view name) const {
-    return fmt::format("{}/{}", parent == kNoObject ? std::string_view{} : plan_.objects[parent].path, name);
+    std::string_view base = parent == kNoObject ? std::string_view{} : plan_.objects[parent].path;
+    std::string path;
+    path.reserve(base.size() + 1 + name.size());
+    path.append(base).append(1, '/').append(name);
+    return path;
   }
 
   void readProperties(const JsonValue& node, const SourceSpot& spot, int index) {
