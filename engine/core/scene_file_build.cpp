@@ -56,7 +56,7 @@ void SceneFileBuild::createObject(std::size_t index) {
   transform.setLocalScale(plan.scale);
   Built& built = built_[index];
   built.object = &object;
-  for (const ComponentPlan& component : plan.components) {
+  for (const ComponentPlan& component : plan.components()) {
     Component* added = object.addComponent(*component.type);
     if (!component.enabled) added->setEnabled(false);
     built.components.push_back(added);
@@ -70,8 +70,9 @@ void SceneFileBuild::writeFields(std::size_t index) {
       plan.instanceRoot == kNoObject ? nullptr : &plan_.objects[static_cast<std::size_t>(plan.instanceRoot)].path;
   PlanReferenceResolver resolver(index_, plan.path, prefabRoot);
   nlohmann::json scratch;
-  for (std::size_t c = 0; c < plan.components.size(); ++c) {
-    const ComponentPlan& component = plan.components[c];
+  const std::vector<ComponentPlan>& components = plan.components();
+  for (std::size_t c = 0; c < components.size(); ++c) {
+    const ComponentPlan& component = components[c];
     for (const FieldPlan& field : component.fields) {
       try {
         field.field->write(*built_[index].components[c], fieldValue(*field.spot.value, scratch), &resolver);

@@ -41,10 +41,29 @@ struct ObjectPlan {
   glm::vec3 scale{1.0f};
   int parent = kNoObject;
   std::vector<int> children;
-  std::vector<ComponentPlan> components;
   std::string path;  ///< "/Traffic/car1/Body", as the built scene will have it
   /// The root of the prefab instance this object belongs to ("~" in its references).
   int instanceRoot = kNoObject;
+
+  const std::vector<ComponentPlan>& components() const { return components_ ? *components_ : noComponents(); }
+  /// The components to change, this object's own from now on.
+  std::vector<ComponentPlan>& editComponents() {
+    if (!components_) {
+      components_ = std::make_shared<std::vector<ComponentPlan>>();
+    } else if (components_.use_count() > 1) {
+      components_ = std::make_shared<std::vector<ComponentPlan>>(*components_);
+    }
+    return *components_;
+  }
+
+ private:
+  static const std::vector<ComponentPlan>& noComponents() {
+    static const std::vector<ComponentPlan> none;
+    return none;
+  }
+  // Shared by the copies of a prefab's placement (most of a scene) until one of them changes
+  // its own with an override or an added component: copying a placement copies no component.
+  std::shared_ptr<std::vector<ComponentPlan>> components_;
 };
 
 struct ScenePlan {

@@ -360,7 +360,7 @@ class PlanReader {
         for (const JsonValue* value : inKeyOrder(*fields)) setField(component, value->key(), at(spot, value), path);
       }
     }
-    plan_.objects[index].components.push_back(std::move(component));
+    plan_.objects[index].editComponents().push_back(std::move(component));
   }
 
   // Records a value for `name`; a later value for the same field (an override) replaces it.
@@ -401,7 +401,7 @@ class PlanReader {
         continue;
       }
       const std::string& targetPath = plan_.objects[target].path;
-      auto& components = plan_.objects[target].components;
+      const auto& components = plan_.objects[target].components();
       auto component = std::find_if(components.begin(), components.end(),
                                     [&](const ComponentPlan& c) { return c.type->name == parsed.type; });
       if (component == components.end()) {
@@ -409,7 +409,9 @@ class PlanReader {
               fmt::format("\"set\" key \"{}\": no such component on this object", key));
         continue;
       }
-      setField(*component, parsed.field, entry, targetPath);
+      const auto which = component - components.begin();
+      setField(plan_.objects[target].editComponents()[static_cast<std::size_t>(which)], parsed.field, entry,
+               targetPath);
     }
   }
 
