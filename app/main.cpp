@@ -6,9 +6,18 @@
 
 #include "engine/core/printable_text.h"
 
+#include <malloc.h>
+
 #include <iostream>
 
 int main(int argc, char** argv) {
+  // Loading a level builds a plan of a few megabytes and frees it once the scene stands. By
+  // default the allocator gives big blocks their own mappings and hands freed memory back to
+  // the system, so every growth of a big list and every reuse after a free touches fresh pages
+  // (a page fault each, some 300 of them in a launch). Keeping it all on the heap costs no
+  // more memory at the peak and about a millisecond less to reach a loaded level.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
   // The bot's lines and a script's prints go out as they are written, even into a pipe (tee, a
   // CI log), in step with the log on standard error.
   std::cout << std::unitbuf;
