@@ -12,7 +12,7 @@ namespace engine {
 const JsonValue* JsonValue::find(std::string_view key) const {
   if (kind_ != JsonKind::Object) return nullptr;
   for (const JsonValue& member : *this) {
-    if (member.key_ == key) return &member;
+    if (member.key() == key) return &member;
   }
   return nullptr;
 }
@@ -24,16 +24,16 @@ nlohmann::json JsonValue::toJson() const {
     case JsonKind::Integer: return integer_;
     case JsonKind::Unsigned: return unsigned_;
     case JsonKind::Float: return float_;
-    case JsonKind::Text: return std::string(text_);
+    case JsonKind::Text: return std::string(text());
     case JsonKind::Array: {
       nlohmann::json array = nlohmann::json::array();
-      array.get_ref<nlohmann::json::array_t&>().reserve(count_);
+      array.get_ref<nlohmann::json::array_t&>().reserve(size_);
       for (const JsonValue& element : *this) array.push_back(element.toJson());
       return array;
     }
     case JsonKind::Object: {
       nlohmann::json object = nlohmann::json::object();
-      for (const JsonValue& member : *this) object.emplace(std::string(member.key_), member.toJson());
+      for (const JsonValue& member : *this) object.emplace(std::string(member.key()), member.toJson());
       return object;
     }
   }
@@ -82,7 +82,7 @@ class JsonDocumentReader {
     if (at_ == end_) return false;
     const std::size_t index = document_.values_.size();
     JsonValue& added = document_.values_.emplace_back();
-    added.key_ = key;
+    added.setKey(key);
     added.offset_ = offset;
     switch (*at_) {
       case '{': return container(index, depth, '}');
@@ -90,9 +90,7 @@ class JsonDocumentReader {
       case '"': {
         std::string_view text;
         if (!string(text)) return false;
-        JsonValue& v = document_.values_[index];
-        v.kind_ = JsonKind::Text;
-        v.text_ = text;
+        document_.values_[index].setText(text);
         return true;
       }
       case 't': return literal("true", index, JsonKind::Boolean, true);
@@ -143,7 +141,7 @@ class JsonDocumentReader {
       }
     }
     JsonValue& v = document_.values_[index];
-    v.count_ = count;
+    v.size_ = count;
     v.span_ = static_cast<std::uint32_t>(document_.values_.size() - index);
     return !isObject || keysDiffer(v);
   }
@@ -328,6 +326,9 @@ class JsonDocumentReader {
   const char* end_;
   JsonDocument& document_;
 };
+
+static_assert(sizeof(JsonValue) == 32);
+static_assert(kMaxContentFileBytes <= (std::size_t{1} << 24), "a value's offset has 24 bits");
 
 bool JsonDocument::read(std::string_view text) {
   values_.clear();

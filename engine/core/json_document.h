@@ -30,9 +30,11 @@ class JsonValue {
   bool isText() const { return kind_ == JsonKind::Text; }
 
   /// A text's characters, escapes decoded; empty for other values.
-  std::string_view text() const { return text_; }
+  std::string_view text() const {
+    return kind_ == JsonKind::Text ? std::string_view(text_, size_) : std::string_view();
+  }
   /// The key of a member of an object.
-  std::string_view key() const { return key_; }
+  std::string_view key() const { return {key_, keySize_}; }
   /// Where the value stands in the file's text (a member's, where its key stands).
   std::size_t offset() const { return offset_; }
 
@@ -64,7 +66,7 @@ class JsonValue {
   };
   Iterator begin() const { return Iterator(this + 1); }
   Iterator end() const { return Iterator(this + span_); }
-  std::size_t size() const { return count_; }
+  std::size_t size() const { return isArray() || isObject() ? size_ : 0; }
 
   /// The value of member `key` of an object; null when there is none or this is no object.
   const JsonValue* find(std::string_view key) const;
@@ -75,18 +77,30 @@ class JsonValue {
  private:
   friend class JsonDocumentReader;
 
-  JsonKind kind_ = JsonKind::Null;
-  bool flag_ = false;
-  std::uint32_t count_ = 0;  // elements or members
-  std::uint32_t span_ = 1;   // this value and everything inside it
-  std::uint32_t offset_ = 0;
-  std::string_view key_;
-  std::string_view text_;
+  void setKey(std::string_view key) {
+    key_ = key.data();
+    keySize_ = static_cast<std::uint32_t>(key.size());
+  }
+  void setText(std::string_view text) {
+    kind_ = JsonKind::Text;
+    text_ = text.data();
+    size_ = static_cast<std::uint32_t>(text.size());
+  }
+
+  // 32 bytes: a launch reads some 33,000 values, and every page of them is a page fault.
+  const char* key_ = nullptr;
   union {
+    const char* text_;
     std::int64_t integer_;
     std::uint64_t unsigned_;
-    double float_ = 0.0;
+    double float_;
+    bool flag_ = false;
   };
+  std::uint32_t keySize_ = 0;
+  std::uint32_t size_ = 0;         // a text's bytes, an array's elements or an object's members
+  std::uint32_t span_ = 1;         // this value and everything inside it
+  std::uint32_t offset_ : 24 = 0;  // files are at most kMaxContentFileBytes, 2^24
+  JsonKind kind_ : 8 = JsonKind::Null;
 };
 
 class JsonDocument {
