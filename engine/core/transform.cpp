@@ -55,6 +55,7 @@ void Transform::worldChanged() {
   // Something is only ever cached while the parent has something cached, so a subtree whose
   // root has nothing cached has nothing cached below it either: the walk stops there.
   worldVersion_ = ++lastWorldVersion;
+  if (watcher_ != nullptr) watcher_->worldPoseMayHaveChanged(*this);
   if (cached_ == 0) return;
   cached_ = 0;
   for (SceneObject* child : owner_.children()) child->transform().worldChanged();
