@@ -20,6 +20,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace autoplay {
@@ -35,13 +36,17 @@ constexpr float kBannedRadius = 4.0f;
 constexpr float kLookAheadSeconds = 45.0f;  // how far ahead it predicts a moving target
 constexpr float kPredictionStep = 0.5f;
 constexpr float kAttackWindow[] = {0.05f, 0.2f, 0.35f};  // into the attack volume's 0.4 s
-constexpr double kAttackSettleSeconds = 0.45;            // after the volume went live
+static_assert(std::is_sorted(std::begin(kAttackWindow), std::end(kAttackWindow)));
+constexpr double kAttackSettleSeconds = 0.45;  // after the volume went live
 // Metres.
 constexpr float kArrived = 0.6f;
 constexpr float kMapHalfExtent = 200.0f;
 constexpr float kClearanceMargin = 0.2f;
 constexpr float kReachMargin = 0.35f;
 constexpr int kSamplesRound = 16;
+// Left between two balls, or between a bound and what it bounds, before a test is skipped on
+// their account: far more than float rounding in the exact tests can move.
+constexpr float kRoundingGap = 0.05f;
 // Degrees.
 constexpr float kFacedEnough = 12.0f;
 
@@ -192,18 +197,24 @@ float AutoplayBot::reach() const {
 bool AutoplayBot::tryAttack(const LevelTargets& targets, const std::vector<Need>& needs) {
   if (!attackButton_->acceptsPress()) return false;
   OrientedBox strike = attackBox();
-  std::vector<const Target*> wanted = targets.wanted(needs);
+  const Ball strikeBall = boundingBall(strike);
+  const float windowFrom = windUp() + kAttackWindow[0];
+  const float windowTo = windUp() + kAttackWindow[std::size(kAttackWindow) - 1];
   bool useful = false;
-  std::map<TargetKind, int> counting;
+  std::array<int, kTargetKinds> counting{};
   for (const Target& t : targets.all()) {
+    // The strike box and the target's body lie within their balls: balls apart for the whole
+    // window leave no moment of it at which the boxes could overlap. Nearly every target is
+    // this far off; only the few left are predicted and tested box against box.
+    if (apart(strikeBall, t.ballWithin(windowFrom, windowTo), kRoundingGap)) continue;
     bool hit = std::any_of(std::begin(kAttackWindow), std::end(kAttackWindow),
                            [&](float into) { return overlaps(strike, t.bodyIn(windUp() + into)); });
     if (!hit) continue;
-    useful = useful || (t.kind != TargetKind::Exit && std::find(wanted.begin(), wanted.end(), &t) != wanted.end());
-    if (t.countsNow()) counting[t.kind] += 1;
+    useful = useful || (t.kind != TargetKind::Exit && LevelTargets::isWanted(t, needs));
+    if (t.countsNow()) counting[static_cast<std::size_t>(t.kind)] += 1;
   }
   for (const Need& need : needs) {
-    if (need.exactly && counting[need.kind] > need.remaining()) return false;
+    if (need.exactly && counting[static_cast<std::size_t>(need.kind)] > need.remaining()) return false;
   }
   if (!useful) return false;
   steer(glm::vec3(0.0f), 0.0f);

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace autoplay {
 namespace {
@@ -182,15 +183,19 @@ LevelTargets::LevelTargets(engine::Scene& scene) {
 std::vector<const Target*> LevelTargets::wanted(const std::vector<Need>& needs) const {
   std::vector<const Target*> out;
   for (const Target& t : all_) {
-    bool needed = false;
-    for (const Need& n : needs) needed = needed || (n.kind == t.kind && n.remaining() > 0);
-    if (!needed) continue;
-    if (t.kind == TargetKind::Building && !flaggedForLevel(*t.building, GameConstants::activeLevel)) continue;
-    if (t.kind == TargetKind::Building && t.building->oneTimeLevelCheck) continue;
-    if (t.kind == TargetKind::Animal && !countedInThisJungleLevel(*t.mover)) continue;
-    out.push_back(&t);
+    if (isWanted(t, needs)) out.push_back(&t);
   }
   return out;
+}
+
+bool LevelTargets::isWanted(const Target& t, const std::vector<Need>& needs) {
+  bool needed = false;
+  for (const Need& n : needs) needed = needed || (n.kind == t.kind && n.remaining() > 0);
+  if (!needed) return false;
+  if (t.kind == TargetKind::Building && !flaggedForLevel(*t.building, GameConstants::activeLevel)) return false;
+  if (t.kind == TargetKind::Building && t.building->oneTimeLevelCheck) return false;
+  if (t.kind == TargetKind::Animal && !countedInThisJungleLevel(*t.mover)) return false;
+  return true;
 }
 
 bool Target::moving() const { return follower != nullptr && follower->isMoving() && follower->path; }
@@ -203,23 +208,49 @@ bool Target::haltedForDinosaur() const {
   return traffic != nullptr && traffic->isStopped && traffic->otherObj && traffic->otherObj->compareTag("Player");
 }
 
-OrientedBox Target::bodyIn(float seconds) const {
-  if (!onPath()) return body;
+std::optional<float> Target::distanceAlongIn(float seconds) const {
+  if (!onPath()) return std::nullopt;
   if (follower->isPaused()) seconds -= kDriveOnAfterDinosaurSeconds;
-  if (seconds <= 0.0f) return body;
+  if (seconds <= 0.0f) return std::nullopt;
   const engine::PathCurve& curve = follower->path->curve();
   float later = follower->distanceAlong() + follower->speed * seconds;
   if (!follower->loop && !curve.closed()) later = std::clamp(later, 0.0f, curve.length());
+  return later;
+}
+
+OrientedBox Target::bodyIn(float seconds) const {
+  std::optional<float> later = distanceAlongIn(seconds);
+  if (!later) return body;
+  const engine::PathCurve& curve = follower->path->curve();
   const engine::Transform& t = object->transform();
-  glm::vec3 origin = curve.pointAt(later);
+  glm::vec3 origin = curve.pointAt(*later);
   glm::quat turn(1.0f, 0.0f, 0.0f, 0.0f);
-  glm::vec3 heading = curve.directionAt(later) * (follower->speed < 0.0f ? -1.0f : 1.0f);
+  glm::vec3 heading = curve.directionAt(*later) * (follower->speed < 0.0f ? -1.0f : 1.0f);
   heading.y = 0.0f;
   if (follower->orientToPath && glm::length(heading) > 1e-4f) {
     glm::quat facing = glm::quatLookAtLH(glm::normalize(heading), glm::vec3(0, 1, 0));
     turn = facing * glm::inverse(t.rotation());
   }
   return {origin + turn * (body.center - t.position()), turn * body.rotation, body.halfSize};
+}
+
+// bodyIn() puts the body's centre at a fixed distance from its path point, turned any way,
+// so the body stays within that distance plus its corners' from the path point. The path
+// points of the stretch lie between those at its two ends (the distance along only grows
+// with time, or only shrinks); PathCurve measures distance along the broken line through
+// its samples, which a point between samples may run ahead of by a little: a few
+// centimetres on the levels' paths, far within kPathRunAhead.
+Ball Target::ballWithin(float from, float to) const {
+  constexpr float kPathRunAhead = 1.0f;  // metres
+  std::optional<float> first = distanceAlongIn(from), last = distanceAlongIn(to);
+  if (!last) return boundingBall(body);  // it stays where it is all along
+  // A halted vehicle that drives on within the stretch: no bound (the rare case, tested exactly).
+  if (!first) return {body.center, std::numeric_limits<float>::infinity()};
+  const engine::PathCurve& curve = follower->path->curve();
+  float spread = std::abs(*last - *first) * 0.5f;
+  float fromPathPoint = glm::length(body.center - object->transform().position()) + glm::length(body.halfSize);
+  float runAhead = spread > 0.0f ? kPathRunAhead : 0.0f;
+  return {curve.pointAt(*first + (*last - *first) * 0.5f), fromPathPoint + spread + runAhead};
 }
 
 bool Target::countsNow() const {

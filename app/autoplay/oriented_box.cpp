@@ -52,6 +52,12 @@ bool overlaps(const OrientedBox& a, const OrientedBox& b) {
   return true;
 }
 
+Ball boundingBall(const OrientedBox& box) { return {box.center, glm::length(box.halfSize)}; }
+
+bool apart(const Ball& a, const Ball& b, float gap) {
+  return glm::length(b.centre - a.centre) > a.radius + b.radius + gap;
+}
+
 float groundDistance(const OrientedBox& box, glm::vec3 point) {
   glm::vec3 level = point;
   level.y = box.center.y;
