@@ -175,7 +175,7 @@ void AutoplayBot::beforeFrame() {
   if (tryAttack(targets, needs)) return;
   bool lost = !plan_.target || std::none_of(targets.all().begin(), targets.all().end(),
                                             [&](const Target& t) { return t.object == plan_.target.get(); });
-  if (now() >= nextChoice_ || lost) choosePlan();
+  if (now() >= nextChoice_ || lost) choosePlan(targets);
   walkPlan(targets);
 }
 
@@ -239,9 +239,12 @@ std::optional<AutoplayBot::Approach> AutoplayBot::approach(const Target& target)
       glm::vec3 edge = body.closestPoint(body.center + dir * 100.0f);
       for (float away : {range * 0.55f, range * 0.85f}) {
         glm::vec3 spot(edge.x + dir.x * away, me.y, edge.z + dir.z * away);
-        if (!map_->walkable(spot) || groundDistance(body, spot) > range || isBanned(spot)) continue;
+        // A spot must be all of nearer than the best so far, walkable, in range and not banned:
+        // the cheap test first, which picks the same spot.
         float travel = glm::length(flat(spot - me));
-        if (travel < bestTravel) best = spot, bestTravel = travel;
+        if (travel >= bestTravel) continue;
+        if (!map_->walkable(spot) || groundDistance(body, spot) > range || isBanned(spot)) continue;
+        best = spot, bestTravel = travel;
       }
     }
     return best;
@@ -255,11 +258,16 @@ std::optional<AutoplayBot::Approach> AutoplayBot::approach(const Target& target)
     if (auto spot = footing(target.body, 1e9f)) return Approach{glm::length(flat(*spot - me)) / speed, *spot, now()};
     if (!target.onPath()) return std::nullopt;  // halted out of reach: wait for it along its way
   }
+  // Every footing stands within the farther stand-off of the body, so no nearer to the
+  // dinosaur than the body's ball less that: a look-ahead step whose nearest possible footing
+  // is beyond the travel it allows finds none, and is passed over unpredicted.
+  const float farthestStandOff = std::abs(range) * 0.85f;
   for (float t = 0.0f; t <= kLookAheadSeconds; t += kPredictionStep) {
-    OrientedBox later = target.bodyIn(t);
     float canTravel = (t - windUp() - 0.4f) * speed / 1.25f;
     if (canTravel <= 0.0f) continue;
-    if (auto spot = footing(later, canTravel)) return Approach{t, *spot, now() + t};
+    Ball ball = target.ballIn(t);
+    if (glm::length(flat(ball.centre - me)) - ball.radius - farthestStandOff - kRoundingGap >= canTravel) continue;
+    if (auto spot = footing(target.bodyIn(t), canTravel)) return Approach{t, *spot, now() + t};
   }
   return std::nullopt;
 }
@@ -270,9 +278,8 @@ bool AutoplayBot::isBanned(glm::vec3 spot) const {
   });
 }
 
-void AutoplayBot::choosePlan() {
+void AutoplayBot::choosePlan(const LevelTargets& targets) {
   nextChoice_ = now() + kChoiceInterval;
-  LevelTargets targets(runtime_.scene());
   std::vector<const Target*> wanted = targets.wanted(LevelTargets::needs());
   const Target* best = nullptr;
   std::optional<Approach> bestWay;

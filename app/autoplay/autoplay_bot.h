@@ -69,7 +69,8 @@ class AutoplayBot {
   void finish(Outcome outcome);
   void reportCounts();
   bool levelIsOver();
-  void choosePlan();
+  /// Picks the target to go for among the frame's `targets` (the scene as it is now).
+  void choosePlan(const LevelTargets& targets);
   std::optional<Approach> approach(const Target& target) const;
   bool isBanned(glm::vec3 spot) const;
   bool tryAttack(const LevelTargets& targets, const std::vector<Need>& needs);
