@@ -1,5 +1,6 @@
 #include "app/autoplay/level_targets.h"
 
+#include "app/autoplay/component_type.h"
 #include "app/autoplay/people_targets.h"
 
 #include "engine/motion/path_follower.h"
@@ -65,12 +66,12 @@ bool flaggedForLevel(const game::CameraShake& b, int level) {
 struct Candidate {
   engine::SceneObject* object;
   std::vector<const engine::BoxCollider*> boxes;  // in the object's component order
-  game::CameraShake* building;
-  game::DestinationPoint* mover;
-  engine::PathFollower* follower;
-  game::Traffic* traffic;
-  game::Obstacles* obstacles;
-  bool person;  // a terrorist or civilian of levels 8-10, dead or alive
+  game::CameraShake* building = nullptr;
+  game::DestinationPoint* mover = nullptr;
+  engine::PathFollower* follower = nullptr;
+  game::Traffic* traffic = nullptr;
+  game::Obstacles* obstacles = nullptr;
+  bool person = false;  // a terrorist or civilian of levels 8-10, dead or alive
 };
 
 /// The candidates of a scene in scene order, found again only when the scene's layout changed.
@@ -87,19 +88,21 @@ class TargetCandidates : public engine::SceneSystem {
   void find() {
     candidates_.clear();
     scene_.forEachObject([&](engine::SceneObject& object) {
-      Candidate c{&object,
-                  {},
-                  object.getComponent<game::CameraShake>(),
-                  object.getComponent<game::DestinationPoint>(),
-                  object.getComponent<engine::PathFollower>(),
-                  object.getComponent<game::Traffic>(),
-                  object.getComponent<game::Obstacles>(),
-                  isPersonObject(object)};
-      if (c.building == nullptr && c.mover == nullptr && c.obstacles == nullptr && !c.person) return;
+      Candidate c{&object};
       for (const auto& component : object.components()) {
-        if (auto* box = dynamic_cast<const engine::BoxCollider*>(component.get())) c.boxes.push_back(box);
+        const engine::Component& k = *component;
+        if (isA<engine::BoxCollider>(k)) c.boxes.push_back(static_cast<const engine::BoxCollider*>(&k));
+        if (k.isRemoved()) continue;  // the first of each other kind that stays, as getComponent finds it
+        keepFirst(c.building, k);
+        keepFirst(c.mover, k);
+        keepFirst(c.follower, k);
+        keepFirst(c.traffic, k);
+        keepFirst(c.obstacles, k);
+        c.person = c.person || isPersonComponent(k);
       }
-      if (!c.boxes.empty()) candidates_.push_back(std::move(c));
+      if (c.boxes.empty()) return;
+      if (c.building == nullptr && c.mover == nullptr && c.obstacles == nullptr && !c.person) return;
+      candidates_.push_back(std::move(c));
     });
     found_ = true;
     foundAt_ = scene_.layoutVersion();
@@ -148,34 +151,36 @@ std::vector<Need> LevelTargets::needs() {
 }
 
 LevelTargets::LevelTargets(engine::Scene& scene) {
-  for (const Candidate& c : scene.system<TargetCandidates>().current()) {
+  const std::vector<Candidate>& candidates = scene.system<TargetCandidates>().current();
+  all_.reserve(candidates.size());
+  for (const Candidate& c : candidates) {
     engine::SceneObject& object = *c.object;
     if (!object.activeInHierarchy() || object.isRemoved()) continue;
-    if (object.compareTag("End") && c.obstacles != nullptr) {
+    if (c.obstacles != nullptr && object.compareTag("End")) {
       if (const engine::BoxCollider* way = firstBox(c, true))
-        all_.push_back({TargetKind::Exit, &object, nullptr, nullptr, worldBox(*way)});
+        all_.emplace_back(TargetKind::Exit, &object, nullptr, nullptr, worldBox(*way));
       continue;
     }
     const engine::BoxCollider* box = firstBox(c);
     if (box == nullptr) continue;
     if (c.person) {
       if (auto kind = livingPersonKind(object))
-        all_.push_back({*kind, &object, nullptr, nullptr, worldBox(*box), c.follower, nullptr});
+        all_.emplace_back(*kind, &object, nullptr, nullptr, worldBox(*box), c.follower, nullptr);
       continue;
     }
     if (c.building != nullptr) {
       if (object.compareTag("building") && !c.building->isSinking) {
-        all_.push_back({TargetKind::Building, &object, c.building, nullptr, worldBox(*box)});
+        all_.emplace_back(TargetKind::Building, &object, c.building, nullptr, worldBox(*box));
       }
       continue;
     }
     game::DestinationPoint* mover = c.mover;
     if (mover == nullptr || mover->oneTimeCheck) continue;
     if (object.compareTag("traffic") && mover->vehicleKind() != nullptr) {
-      all_.push_back(
-          {kindOfVehicle(mover->vehicleKind()->kind), &object, nullptr, mover, worldBox(*box), c.follower, c.traffic});
+      all_.emplace_back(kindOfVehicle(mover->vehicleKind()->kind), &object, nullptr, mover, worldBox(*box), c.follower,
+                        c.traffic);
     } else if (object.compareTag("animal")) {
-      all_.push_back({TargetKind::Animal, &object, nullptr, mover, worldBox(*box), c.follower, c.traffic});
+      all_.emplace_back(TargetKind::Animal, &object, nullptr, mover, worldBox(*box), c.follower, c.traffic);
     }
   }
 }

@@ -55,7 +55,9 @@ bool overlaps(const OrientedBox& a, const OrientedBox& b) {
 Ball boundingBall(const OrientedBox& box) { return {box.center, glm::length(box.halfSize)}; }
 
 bool apart(const Ball& a, const Ball& b, float gap) {
-  return glm::length(b.centre - a.centre) > a.radius + b.radius + gap;
+  glm::vec3 between = b.centre - a.centre;
+  float clear = a.radius + b.radius + gap;
+  return glm::dot(between, between) > clear * clear;
 }
 
 float groundDistance(const OrientedBox& box, glm::vec3 point) {
