@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace autoplay {
 namespace {
@@ -226,7 +227,11 @@ bool AutoplayBot::tryAttack(const LevelTargets& targets, const std::vector<Need>
 // Where to stand to strike `target`, and how soon: for a target that stands still, the
 // nearest footing within reach of it; for one on the move, the first place along its way
 // that the dinosaur can get to before it does.
-std::optional<AutoplayBot::Approach> AutoplayBot::approach(const Target& target) const {
+//
+// Every footing stands within the farther stand-off of the body, so no nearer to the dinosaur
+// than the body's ball less that: a way is passed over unpredicted where that nearest
+// possible footing is already too far.
+std::optional<AutoplayBot::Approach> AutoplayBot::approach(const Target& target, double soonerThan) const {
   const float range = reach() - kReachMargin;
   const float speed = std::max(motor_->speed, 0.1f);
   const glm::vec3 me = position();
@@ -254,19 +259,22 @@ std::optional<AutoplayBot::Approach> AutoplayBot::approach(const Target& target)
     if (!spot) return std::nullopt;
     return Approach{glm::length(flat(*spot - me)) / speed, *spot, now()};
   }
+  const float farthestStandOff = std::abs(range) * 0.85f;
+  auto nearestFooting = [&](const Ball& ball) {
+    return glm::length(flat(ball.centre - me)) - ball.radius - farthestStandOff - kRoundingGap;
+  };
   if (!target.moving()) {
+    // Off any path, its way is the walk to its nearest footing, or none: no sooner than the
+    // nearest possible footing.
+    if (!target.onPath() && nearestFooting(boundingBall(target.body)) / speed >= soonerThan) return std::nullopt;
     if (auto spot = footing(target.body, 1e9f)) return Approach{glm::length(flat(*spot - me)) / speed, *spot, now()};
     if (!target.onPath()) return std::nullopt;  // halted out of reach: wait for it along its way
   }
-  // Every footing stands within the farther stand-off of the body, so no nearer to the
-  // dinosaur than the body's ball less that: a look-ahead step whose nearest possible footing
-  // is beyond the travel it allows finds none, and is passed over unpredicted.
-  const float farthestStandOff = std::abs(range) * 0.85f;
   for (float t = 0.0f; t <= kLookAheadSeconds; t += kPredictionStep) {
+    if (t >= soonerThan) break;  // a meeting this late is of no use to the caller
     float canTravel = (t - windUp() - 0.4f) * speed / 1.25f;
     if (canTravel <= 0.0f) continue;
-    Ball ball = target.ballIn(t);
-    if (glm::length(flat(ball.centre - me)) - ball.radius - farthestStandOff - kRoundingGap >= canTravel) continue;
+    if (nearestFooting(target.ballIn(t)) >= canTravel) continue;  // no footing it can get to in time
     if (auto spot = footing(target.bodyIn(t), canTravel)) return Approach{t, *spot, now() + t};
   }
   return std::nullopt;
@@ -286,7 +294,7 @@ void AutoplayBot::choosePlan(const LevelTargets& targets) {
   for (const Target* t : wanted) {
     auto given = giveUpUntil_.find(t->object);
     if (given != giveUpUntil_.end() && given->second > now()) continue;
-    auto way = approach(*t);
+    auto way = approach(*t, bestWay ? bestWay->seconds : std::numeric_limits<double>::infinity());
     if (way && (!bestWay || way->seconds < bestWay->seconds)) best = t, bestWay = way;
   }
   if (best == nullptr) {

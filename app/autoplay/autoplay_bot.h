@@ -71,7 +71,8 @@ class AutoplayBot {
   bool levelIsOver();
   /// Picks the target to go for among the frame's `targets` (the scene as it is now).
   void choosePlan(const LevelTargets& targets);
-  std::optional<Approach> approach(const Target& target) const;
+  /// The soonest way to strike `target`, if one is sooner than `soonerThan` seconds.
+  std::optional<Approach> approach(const Target& target, double soonerThan) const;
   bool isBanned(glm::vec3 spot) const;
   bool tryAttack(const LevelTargets& targets, const std::vector<Need>& needs);
   void walkPlan(const LevelTargets& targets);
