@@ -267,7 +267,7 @@ Ball Target::ballWithin(float from, float to) const {
   constexpr float kPathRunAhead = 1.0f;  // metres
   std::optional<float> first = distanceAlongIn(from), last = distanceAlongIn(to);
   if (!last) return boundingBall(body);  // it stays where it is all along
-  // A halted vehicle that drives on within the stretch: no bound (the rare case, tested exactly).
+  // From now on, or a halted vehicle that drives on within the stretch: no bound (tested exactly).
   if (!first) return {body.center, std::numeric_limits<float>::infinity()};
   const engine::PathCurve& curve = follower->path->curve();
   float spread = std::abs(*last - *first) * 0.5f;
