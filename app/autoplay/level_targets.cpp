@@ -72,24 +72,6 @@ struct Candidate {
   game::Traffic* traffic = nullptr;
   game::Obstacles* obstacles = nullptr;
   bool person = false;  // a terrorist or civilian of levels 8-10, dead or alive
-
-  /// The world box of `box`, one of `boxes`. Most candidates stand still (buildings), so the
-  /// last box is kept with what it was worked out from: which box, its transform's world
-  /// version (which changes with any move of it or of a parent) and the box's own centre and size.
-  OrientedBox worldBoxOf(const engine::BoxCollider& box) const {
-    std::uint64_t version = box.object().transform().worldVersion();
-    if (&box != lastBox.box || version != lastBox.version || box.center != lastBox.center || box.size != lastBox.size) {
-      lastBox = {&box, version, box.center, box.size, worldBox(box)};
-    }
-    return lastBox.world;
-  }
-  struct LastBox {
-    const engine::BoxCollider* box = nullptr;
-    std::uint64_t version = 0;
-    glm::vec3 center{0.0f}, size{0.0f};
-    OrientedBox world;
-  };
-  mutable LastBox lastBox;
 };
 
 /// The candidates of a scene in scene order, found again only when the scene's layout changed.
@@ -176,29 +158,29 @@ LevelTargets::LevelTargets(engine::Scene& scene) {
     if (!object.activeInHierarchy() || object.isRemoved()) continue;
     if (c.obstacles != nullptr && object.compareTag("End")) {
       if (const engine::BoxCollider* way = firstBox(c, true))
-        all_.emplace_back(TargetKind::Exit, &object, nullptr, nullptr, c.worldBoxOf(*way));
+        all_.emplace_back(TargetKind::Exit, &object, nullptr, nullptr, worldBox(*way));
       continue;
     }
     const engine::BoxCollider* box = firstBox(c);
     if (box == nullptr) continue;
     if (c.person) {
       if (auto kind = livingPersonKind(object))
-        all_.emplace_back(*kind, &object, nullptr, nullptr, c.worldBoxOf(*box), c.follower, nullptr);
+        all_.emplace_back(*kind, &object, nullptr, nullptr, worldBox(*box), c.follower, nullptr);
       continue;
     }
     if (c.building != nullptr) {
       if (object.compareTag("building") && !c.building->isSinking) {
-        all_.emplace_back(TargetKind::Building, &object, c.building, nullptr, c.worldBoxOf(*box));
+        all_.emplace_back(TargetKind::Building, &object, c.building, nullptr, worldBox(*box));
       }
       continue;
     }
     game::DestinationPoint* mover = c.mover;
     if (mover == nullptr || mover->oneTimeCheck) continue;
     if (object.compareTag("traffic") && mover->vehicleKind() != nullptr) {
-      all_.emplace_back(kindOfVehicle(mover->vehicleKind()->kind), &object, nullptr, mover, c.worldBoxOf(*box),
-                        c.follower, c.traffic);
+      all_.emplace_back(kindOfVehicle(mover->vehicleKind()->kind), &object, nullptr, mover, worldBox(*box), c.follower,
+                        c.traffic);
     } else if (object.compareTag("animal")) {
-      all_.emplace_back(TargetKind::Animal, &object, nullptr, mover, c.worldBoxOf(*box), c.follower, c.traffic);
+      all_.emplace_back(TargetKind::Animal, &object, nullptr, mover, worldBox(*box), c.follower, c.traffic);
     }
   }
 }
