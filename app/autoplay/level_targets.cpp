@@ -243,8 +243,9 @@ OrientedBox Target::bodyIn(float seconds) const {
 // so the body stays within that distance plus its corners' from the path point. The path
 // points of the stretch lie between those at its two ends (the distance along only grows
 // with time, or only shrinks); PathCurve measures distance along the broken line through
-// its samples, which a point between samples may run ahead of by a little: a few
-// centimetres on the levels' paths, far within kPathRunAhead.
+// its samples, so the straight line between two points is no longer than their distance
+// apart along the curve, except that a point between samples may run ahead of that by a
+// little: at most about a tenth of a metre on the levels' paths, far within kPathRunAhead.
 Ball Target::ballWithin(float from, float to) const {
   constexpr float kPathRunAhead = 1.0f;  // metres
   std::optional<float> first = distanceAlongIn(from), last = distanceAlongIn(to);
