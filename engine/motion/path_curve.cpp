@@ -124,6 +124,7 @@ float PathCurve::wrapOrClamp(float distance) const {
   float total = length();
   if (total <= 0.0f) return 0.0f;
   if (!closed_) return std::clamp(distance, 0.0f, total);
+  if (distance >= 0.0f && distance < total) return distance;  // what fmod gives back, for less
   float wrapped = std::fmod(distance, total);
   return wrapped < 0.0f ? wrapped + total : wrapped;
 }
