@@ -1,9 +1,7 @@
 #include "engine/render/text_renderer.h"
 
 #include "engine/core/log.h"
-
-#include <SDL.h>
-#include <SDL_ttf.h>
+#include "engine/render/sdl_library.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -17,19 +15,19 @@ constexpr const char* kFontFile = RAMPAGE_FONT_DIR "/DejaVuSans-Bold.ttf";
 constexpr int kLargestPixelSize = 400;
 
 PixelImage pixelsOf(SDL_Surface* surface) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* rgba = sdl().ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   PixelImage image;
   if (rgba == nullptr) return image;
   image.width = rgba->w;
   image.height = rgba->h;
   image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-  SDL_LockSurface(rgba);
+  sdl().LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y) {
     const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
     std::copy_n(row, rgba->w * 4, image.rgba.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
   }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  sdl().UnlockSurface(rgba);
+  sdl().FreeSurface(rgba);
   return image;
 }
 
@@ -40,8 +38,12 @@ TextRenderer::TextRenderer() : fontFile_(kFontFile) {
     logError("text: font {} is missing (install fonts-dejavu-core); texts are not drawn", fontFile_);
     return;
   }
-  if (TTF_Init() != 0) {
-    logError("text: the font library does not start ({}); texts are not drawn", TTF_GetError());
+  if (std::string why; !openTtf(why)) {
+    logError("text: {}; texts are not drawn", why);
+    return;
+  }
+  if (ttf().Init() != 0) {
+    logError("text: the font library does not start ({}); texts are not drawn", sdl().GetError());
     return;
   }
   ready_ = true;
@@ -49,15 +51,15 @@ TextRenderer::TextRenderer() : fontFile_(kFontFile) {
 
 TextRenderer::~TextRenderer() {
   texts_.clear();
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
-  if (ready_) TTF_Quit();
+  for (auto& [size, font] : fonts_) ttf().CloseFont(font);
+  if (ready_) ttf().Quit();
 }
 
 TTF_Font* TextRenderer::font(int pixelSize) {
   pixelSize = std::clamp(pixelSize, 4, kLargestPixelSize);
   if (auto found = fonts_.find(pixelSize); found != fonts_.end()) return found->second;
-  TTF_Font* opened = TTF_OpenFont(fontFile_.c_str(), pixelSize);
-  if (opened == nullptr) logError("text: cannot open {} at {} px: {}", fontFile_, pixelSize, TTF_GetError());
+  TTF_Font* opened = ttf().OpenFont(fontFile_.c_str(), pixelSize);
+  if (opened == nullptr) logError("text: cannot open {} at {} px: {}", fontFile_, pixelSize, sdl().GetError());
   return fonts_[pixelSize] = opened;
 }
 
@@ -71,12 +73,12 @@ const GpuTexture* TextRenderer::texture(const std::string& text, int pixelSize, 
   TTF_Font* face = font(pixelSize);
   if (face == nullptr) return nullptr;
   const SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* surface = wrapWidth > 0
-                             ? TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white, static_cast<Uint32>(wrapWidth))
-                             : TTF_RenderUTF8_Blended(face, text.c_str(), white);
+  SDL_Surface* surface =
+      wrapWidth > 0 ? ttf().RenderUTF8_Blended_Wrapped(face, text.c_str(), white, static_cast<Uint32>(wrapWidth))
+                    : ttf().RenderUTF8_Blended(face, text.c_str(), white);
   if (surface == nullptr) return nullptr;
   PixelImage image = pixelsOf(surface);
-  SDL_FreeSurface(surface);
+  sdl().FreeSurface(surface);
   if (image.empty()) return nullptr;
   Entry& entry = texts_[key];
   entry.texture = std::make_unique<GpuTexture>(image, TextureUse::Interface);
