@@ -101,6 +101,9 @@ class Transform {
  private:
   const Transform* parentTransform() const;
   const glm::mat4& cachedWorldMatrix() const;
+  /// The world matrix's inverse, kept with it: children placed by world values (a path
+  /// follower every frame) would otherwise invert it at every call.
+  const glm::mat4& cachedInverseWorldMatrix() const;
   void localChanged() {
     worldChanged();
     subtreeChanged();
@@ -109,7 +112,7 @@ class Transform {
   // Which world values are current (and whether the version was read since it last
   // changed); none of them when the object or an ancestor changed. Whatever is set here is
   // set on every ancestor too, so a change can stop at an object with nothing set.
-  enum Cached : std::uint8_t { kMatrix = 1, kPosition = 2, kRotation = 4, kScale = 8, kVersionRead = 16 };
+  enum Cached : std::uint8_t { kMatrix = 1, kPosition = 2, kRotation = 4, kScale = 8, kVersionRead = 16, kInverse = 32 };
 
   SceneObject& owner_;
   glm::vec3 localPosition_{0.0f};
@@ -120,6 +123,7 @@ class Transform {
   std::uint64_t subtreeVersion_ = 0;
   PoseWatcher* watcher_ = nullptr;
   mutable glm::mat4 worldMatrix_{1.0f};
+  mutable glm::mat4 inverseWorldMatrix_{1.0f};
   mutable glm::vec3 worldPosition_{0.0f};
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 worldScale_{1.0f};
