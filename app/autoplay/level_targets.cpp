@@ -158,29 +158,29 @@ LevelTargets::LevelTargets(engine::Scene& scene) {
     if (!object.activeInHierarchy() || object.isRemoved()) continue;
     if (c.obstacles != nullptr && object.compareTag("End")) {
       if (const engine::BoxCollider* way = firstBox(c, true))
-        all_.emplace_back(TargetKind::Exit, &object, nullptr, nullptr, worldBox(*way));
+        all_.push_back({TargetKind::Exit, &object, nullptr, nullptr, worldBox(*way)});
       continue;
     }
     const engine::BoxCollider* box = firstBox(c);
     if (box == nullptr) continue;
     if (c.person) {
       if (auto kind = livingPersonKind(object))
-        all_.emplace_back(*kind, &object, nullptr, nullptr, worldBox(*box), c.follower, nullptr);
+        all_.push_back({*kind, &object, nullptr, nullptr, worldBox(*box), c.follower, nullptr});
       continue;
     }
     if (c.building != nullptr) {
       if (object.compareTag("building") && !c.building->isSinking) {
-        all_.emplace_back(TargetKind::Building, &object, c.building, nullptr, worldBox(*box));
+        all_.push_back({TargetKind::Building, &object, c.building, nullptr, worldBox(*box)});
       }
       continue;
     }
     game::DestinationPoint* mover = c.mover;
     if (mover == nullptr || mover->oneTimeCheck) continue;
     if (object.compareTag("traffic") && mover->vehicleKind() != nullptr) {
-      all_.emplace_back(kindOfVehicle(mover->vehicleKind()->kind), &object, nullptr, mover, worldBox(*box), c.follower,
-                        c.traffic);
+      all_.push_back({kindOfVehicle(mover->vehicleKind()->kind), &object, nullptr, mover, worldBox(*box), c.follower,
+                        c.traffic});
     } else if (object.compareTag("animal")) {
-      all_.emplace_back(TargetKind::Animal, &object, nullptr, mover, worldBox(*box), c.follower, c.traffic);
+      all_.push_back({TargetKind::Animal, &object, nullptr, mover, worldBox(*box), c.follower, c.traffic});
     }
   }
 }
