@@ -10,7 +10,6 @@ namespace engine::render {
 namespace {
 
 constexpr float kSmallestHeight = 1.0f;  // reference pixels
-constexpr glm::vec4 kTrackColour{0.08f, 0.08f, 0.1f, 0.8f};
 
 UiItem box(glm::vec2 min, glm::vec2 max, const UiBox& look) {
   UiItem item;
@@ -42,6 +41,9 @@ void placeOverheadBars(const std::vector<OverheadBarDraw>& bars, const CameraVie
   const glm::vec2 areaSize = glm::max(glm::vec2(camera.viewport.z, camera.viewport.w) * pictureSize, glm::vec2(1.0f));
   const glm::mat4 projection = camera.projection(areaSize.x / areaSize.y);
   const UiScale layout = UiScale::fit(picture);
+  // The viewport is given from the picture's bottom-left; the layout counts from its top-left.
+  const glm::vec2 viewTopLeft = layout.toReference({areaMin.x, pictureSize.y - areaMin.y - areaSize.y});
+  const glm::vec2 viewBottomRight = layout.toReference({areaMin.x + areaSize.x, pictureSize.y - areaMin.y});
   for (const OverheadBarDraw& bar : bars) {
     const glm::vec4 inView = camera.view * glm::vec4(bar.position, 1.0f);
     const float ahead = -inView.z;
@@ -57,13 +59,9 @@ void placeOverheadBars(const std::vector<OverheadBarDraw>& bars, const CameraVie
     const glm::vec2 centre = layout.toReference(pixel);
     const glm::vec2 min = centre - size * 0.5f;
     const glm::vec2 max = centre + size * 0.5f;
-    const glm::vec2 areaTop = layout.toReference({areaMin.x, pictureSize.y - areaMin.y - areaSize.y});
-    const glm::vec2 areaBottom = layout.toReference({areaMin.x + areaSize.x, pictureSize.y - areaMin.y});
-    if (max.x < areaTop.x || max.y < areaTop.y || min.x > areaBottom.x || min.y > areaBottom.y) continue;
-    UiBox track{kTrackColour, size.y * 0.5f};
-    track.border = std::min(1.5f, size.y * 0.15f);
-    track.borderColour = {1.0f, 1.0f, 1.0f, 0.5f};
-    out.push_back(box(min, max, track));
+    if (max.x < viewTopLeft.x || max.y < viewTopLeft.y || min.x > viewBottomRight.x || min.y > viewBottomRight.y)
+      continue;
+    out.push_back(box(min, max, UiLook::overheadTrack(size)));
     const float inset = std::min(2.0f, size.y * 0.2f);
     const glm::vec2 fillMin = min + inset;
     glm::vec2 fillMax = max - inset;
