@@ -20,7 +20,10 @@
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 namespace autoplay {
 namespace {
@@ -35,13 +38,17 @@ constexpr float kBannedRadius = 4.0f;
 constexpr float kLookAheadSeconds = 45.0f;  // how far ahead it predicts a moving target
 constexpr float kPredictionStep = 0.5f;
 constexpr float kAttackWindow[] = {0.05f, 0.2f, 0.35f};  // into the attack volume's 0.4 s
-constexpr double kAttackSettleSeconds = 0.45;            // after the volume went live
+static_assert(std::is_sorted(std::begin(kAttackWindow), std::end(kAttackWindow)));
+constexpr double kAttackSettleSeconds = 0.45;  // after the volume went live
 // Metres.
 constexpr float kArrived = 0.6f;
 constexpr float kMapHalfExtent = 200.0f;
 constexpr float kClearanceMargin = 0.2f;
 constexpr float kReachMargin = 0.35f;
 constexpr int kSamplesRound = 16;
+// Left between two balls, or between a bound and what it bounds, before a test is skipped on
+// their account: far more than float rounding in the exact tests can move.
+constexpr float kRoundingGap = 0.05f;
 // Degrees.
 constexpr float kFacedEnough = 12.0f;
 
@@ -170,7 +177,7 @@ void AutoplayBot::beforeFrame() {
   if (tryAttack(targets, needs)) return;
   bool lost = !plan_.target || std::none_of(targets.all().begin(), targets.all().end(),
                                             [&](const Target& t) { return t.object == plan_.target.get(); });
-  if (now() >= nextChoice_ || lost) choosePlan();
+  if (now() >= nextChoice_ || lost) choosePlan(targets);
   walkPlan(targets);
 }
 
@@ -192,18 +199,24 @@ float AutoplayBot::reach() const {
 bool AutoplayBot::tryAttack(const LevelTargets& targets, const std::vector<Need>& needs) {
   if (!attackButton_->acceptsPress()) return false;
   OrientedBox strike = attackBox();
-  std::vector<const Target*> wanted = targets.wanted(needs);
+  const Ball strikeBall = boundingBall(strike);
+  const float windowFrom = windUp() + kAttackWindow[0];
+  const float windowTo = windUp() + kAttackWindow[std::size(kAttackWindow) - 1];
   bool useful = false;
-  std::map<TargetKind, int> counting;
+  std::array<int, kTargetKinds> counting{};
   for (const Target& t : targets.all()) {
+    // The strike box and the target's body lie within their balls: balls apart for the whole
+    // window leave no moment of it at which the boxes could overlap. Nearly every target is
+    // this far off; only the few left are predicted and tested box against box.
+    if (apart(strikeBall, t.ballWithin(windowFrom, windowTo), kRoundingGap)) continue;
     bool hit = std::any_of(std::begin(kAttackWindow), std::end(kAttackWindow),
                            [&](float into) { return overlaps(strike, t.bodyIn(windUp() + into)); });
     if (!hit) continue;
-    useful = useful || (t.kind != TargetKind::Exit && std::find(wanted.begin(), wanted.end(), &t) != wanted.end());
-    if (t.countsNow()) counting[t.kind] += 1;
+    useful = useful || (t.kind != TargetKind::Exit && LevelTargets::isWanted(t, needs));
+    if (t.countsNow()) counting[static_cast<std::size_t>(t.kind)] += 1;
   }
   for (const Need& need : needs) {
-    if (need.exactly && counting[need.kind] > need.remaining()) return false;
+    if (need.exactly && counting[static_cast<std::size_t>(need.kind)] > need.remaining()) return false;
   }
   if (!useful) return false;
   steer(glm::vec3(0.0f), 0.0f);
@@ -215,7 +228,11 @@ bool AutoplayBot::tryAttack(const LevelTargets& targets, const std::vector<Need>
 // Where to stand to strike `target`, and how soon: for a target that stands still, the
 // nearest footing within reach of it; for one on the move, the first place along its way
 // that the dinosaur can get to before it does.
-std::optional<AutoplayBot::Approach> AutoplayBot::approach(const Target& target) const {
+//
+// Every footing stands within the farther stand-off of the body, so no nearer to the dinosaur
+// than the body's ball less that: a way is passed over unpredicted where that nearest
+// possible footing is already too far.
+std::optional<AutoplayBot::Approach> AutoplayBot::approach(const Target& target, double soonerThan) const {
   const float range = reach() - kReachMargin;
   const float speed = std::max(motor_->speed, 0.1f);
   const glm::vec3 me = position();
@@ -228,9 +245,12 @@ std::optional<AutoplayBot::Approach> AutoplayBot::approach(const Target& target)
       glm::vec3 edge = body.closestPoint(body.center + dir * 100.0f);
       for (float away : {range * 0.55f, range * 0.85f}) {
         glm::vec3 spot(edge.x + dir.x * away, me.y, edge.z + dir.z * away);
-        if (!map_->walkable(spot) || groundDistance(body, spot) > range || isBanned(spot)) continue;
+        // A spot must be all of nearer than the best so far, walkable, in range and not banned:
+        // the cheap test first, which picks the same spot.
         float travel = glm::length(flat(spot - me));
-        if (travel < bestTravel) best = spot, bestTravel = travel;
+        if (travel >= bestTravel) continue;
+        if (!map_->walkable(spot) || groundDistance(body, spot) > range || isBanned(spot)) continue;
+        best = spot, bestTravel = travel;
       }
     }
     return best;
@@ -240,15 +260,23 @@ std::optional<AutoplayBot::Approach> AutoplayBot::approach(const Target& target)
     if (!spot) return std::nullopt;
     return Approach{glm::length(flat(*spot - me)) / speed, *spot, now()};
   }
+  const float farthestStandOff = std::abs(range) * 0.85f;
+  auto nearestFooting = [&](const Ball& ball) {
+    return glm::length(flat(ball.centre - me)) - ball.radius - farthestStandOff - kRoundingGap;
+  };
   if (!target.moving()) {
+    // Off any path, its way is the walk to its nearest footing, or none: no sooner than the
+    // nearest possible footing.
+    if (!target.onPath() && nearestFooting(boundingBall(target.body)) / speed >= soonerThan) return std::nullopt;
     if (auto spot = footing(target.body, 1e9f)) return Approach{glm::length(flat(*spot - me)) / speed, *spot, now()};
     if (!target.onPath()) return std::nullopt;  // halted out of reach: wait for it along its way
   }
   for (float t = 0.0f; t <= kLookAheadSeconds; t += kPredictionStep) {
-    OrientedBox later = target.bodyIn(t);
+    if (t >= soonerThan) break;  // a meeting this late is of no use to the caller
     float canTravel = (t - windUp() - 0.4f) * speed / 1.25f;
     if (canTravel <= 0.0f) continue;
-    if (auto spot = footing(later, canTravel)) return Approach{t, *spot, now() + t};
+    if (nearestFooting(target.ballIn(t)) >= canTravel) continue;  // no footing it can get to in time
+    if (auto spot = footing(target.bodyIn(t), canTravel)) return Approach{t, *spot, now() + t};
   }
   return std::nullopt;
 }
@@ -259,16 +287,15 @@ bool AutoplayBot::isBanned(glm::vec3 spot) const {
   });
 }
 
-void AutoplayBot::choosePlan() {
+void AutoplayBot::choosePlan(const LevelTargets& targets) {
   nextChoice_ = now() + kChoiceInterval;
-  LevelTargets targets(runtime_.scene());
   std::vector<const Target*> wanted = targets.wanted(LevelTargets::needs());
   const Target* best = nullptr;
   std::optional<Approach> bestWay;
   for (const Target* t : wanted) {
     auto given = giveUpUntil_.find(t->object);
     if (given != giveUpUntil_.end() && given->second > now()) continue;
-    auto way = approach(*t);
+    auto way = approach(*t, bestWay ? bestWay->seconds : std::numeric_limits<double>::infinity());
     if (way && (!bestWay || way->seconds < bestWay->seconds)) best = t, bestWay = way;
   }
   if (best == nullptr) {

@@ -69,8 +69,10 @@ class AutoplayBot {
   void finish(Outcome outcome);
   void reportCounts();
   bool levelIsOver();
-  void choosePlan();
-  std::optional<Approach> approach(const Target& target) const;
+  /// Picks the target to go for among the frame's `targets` (the scene as it is now).
+  void choosePlan(const LevelTargets& targets);
+  /// The soonest way to strike `target`, if one is sooner than `soonerThan` seconds.
+  std::optional<Approach> approach(const Target& target, double soonerThan) const;
   bool isBanned(glm::vec3 spot) const;
   bool tryAttack(const LevelTargets& targets, const std::vector<Need>& needs);
   void walkPlan(const LevelTargets& targets);

@@ -1,5 +1,6 @@
 #include "app/autoplay/level_targets.h"
 
+#include "app/autoplay/component_type.h"
 #include "app/autoplay/people_targets.h"
 
 #include "engine/motion/path_follower.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace autoplay {
 namespace {
@@ -64,12 +66,12 @@ bool flaggedForLevel(const game::CameraShake& b, int level) {
 struct Candidate {
   engine::SceneObject* object;
   std::vector<const engine::BoxCollider*> boxes;  // in the object's component order
-  game::CameraShake* building;
-  game::DestinationPoint* mover;
-  engine::PathFollower* follower;
-  game::Traffic* traffic;
-  game::Obstacles* obstacles;
-  bool person;  // a terrorist or civilian of levels 8-10, dead or alive
+  game::CameraShake* building = nullptr;
+  game::DestinationPoint* mover = nullptr;
+  engine::PathFollower* follower = nullptr;
+  game::Traffic* traffic = nullptr;
+  game::Obstacles* obstacles = nullptr;
+  bool person = false;  // a terrorist or civilian of levels 8-10, dead or alive
 };
 
 /// The candidates of a scene in scene order, found again only when the scene's layout changed.
@@ -86,19 +88,21 @@ class TargetCandidates : public engine::SceneSystem {
   void find() {
     candidates_.clear();
     scene_.forEachObject([&](engine::SceneObject& object) {
-      Candidate c{&object,
-                  {},
-                  object.getComponent<game::CameraShake>(),
-                  object.getComponent<game::DestinationPoint>(),
-                  object.getComponent<engine::PathFollower>(),
-                  object.getComponent<game::Traffic>(),
-                  object.getComponent<game::Obstacles>(),
-                  isPersonObject(object)};
-      if (c.building == nullptr && c.mover == nullptr && c.obstacles == nullptr && !c.person) return;
+      Candidate c{&object};
       for (const auto& component : object.components()) {
-        if (auto* box = dynamic_cast<const engine::BoxCollider*>(component.get())) c.boxes.push_back(box);
+        const engine::Component& k = *component;
+        if (isA<engine::BoxCollider>(k)) c.boxes.push_back(static_cast<const engine::BoxCollider*>(&k));
+        if (k.isRemoved()) continue;  // the first of each other kind that stays, as getComponent finds it
+        keepFirst(c.building, k);
+        keepFirst(c.mover, k);
+        keepFirst(c.follower, k);
+        keepFirst(c.traffic, k);
+        keepFirst(c.obstacles, k);
+        c.person = c.person || isPersonComponent(k);
       }
-      if (!c.boxes.empty()) candidates_.push_back(std::move(c));
+      if (c.boxes.empty()) return;
+      if (c.building == nullptr && c.mover == nullptr && c.obstacles == nullptr && !c.person) return;
+      candidates_.push_back(std::move(c));
     });
     found_ = true;
     foundAt_ = scene_.layoutVersion();
@@ -147,10 +151,12 @@ std::vector<Need> LevelTargets::needs() {
 }
 
 LevelTargets::LevelTargets(engine::Scene& scene) {
-  for (const Candidate& c : scene.system<TargetCandidates>().current()) {
+  const std::vector<Candidate>& candidates = scene.system<TargetCandidates>().current();
+  all_.reserve(candidates.size());
+  for (const Candidate& c : candidates) {
     engine::SceneObject& object = *c.object;
     if (!object.activeInHierarchy() || object.isRemoved()) continue;
-    if (object.compareTag("End") && c.obstacles != nullptr) {
+    if (c.obstacles != nullptr && object.compareTag("End")) {
       if (const engine::BoxCollider* way = firstBox(c, true))
         all_.push_back({TargetKind::Exit, &object, nullptr, nullptr, worldBox(*way)});
       continue;
@@ -171,8 +177,8 @@ LevelTargets::LevelTargets(engine::Scene& scene) {
     game::DestinationPoint* mover = c.mover;
     if (mover == nullptr || mover->oneTimeCheck) continue;
     if (object.compareTag("traffic") && mover->vehicleKind() != nullptr) {
-      all_.push_back(
-          {kindOfVehicle(mover->vehicleKind()->kind), &object, nullptr, mover, worldBox(*box), c.follower, c.traffic});
+      all_.push_back({kindOfVehicle(mover->vehicleKind()->kind), &object, nullptr, mover, worldBox(*box), c.follower,
+                        c.traffic});
     } else if (object.compareTag("animal")) {
       all_.push_back({TargetKind::Animal, &object, nullptr, mover, worldBox(*box), c.follower, c.traffic});
     }
@@ -182,15 +188,19 @@ LevelTargets::LevelTargets(engine::Scene& scene) {
 std::vector<const Target*> LevelTargets::wanted(const std::vector<Need>& needs) const {
   std::vector<const Target*> out;
   for (const Target& t : all_) {
-    bool needed = false;
-    for (const Need& n : needs) needed = needed || (n.kind == t.kind && n.remaining() > 0);
-    if (!needed) continue;
-    if (t.kind == TargetKind::Building && !flaggedForLevel(*t.building, GameConstants::activeLevel)) continue;
-    if (t.kind == TargetKind::Building && t.building->oneTimeLevelCheck) continue;
-    if (t.kind == TargetKind::Animal && !countedInThisJungleLevel(*t.mover)) continue;
-    out.push_back(&t);
+    if (isWanted(t, needs)) out.push_back(&t);
   }
   return out;
+}
+
+bool LevelTargets::isWanted(const Target& t, const std::vector<Need>& needs) {
+  bool needed = false;
+  for (const Need& n : needs) needed = needed || (n.kind == t.kind && n.remaining() > 0);
+  if (!needed) return false;
+  if (t.kind == TargetKind::Building && !flaggedForLevel(*t.building, GameConstants::activeLevel)) return false;
+  if (t.kind == TargetKind::Building && t.building->oneTimeLevelCheck) return false;
+  if (t.kind == TargetKind::Animal && !countedInThisJungleLevel(*t.mover)) return false;
+  return true;
 }
 
 bool Target::moving() const { return follower != nullptr && follower->isMoving() && follower->path; }
@@ -203,23 +213,50 @@ bool Target::haltedForDinosaur() const {
   return traffic != nullptr && traffic->isStopped && traffic->otherObj && traffic->otherObj->compareTag("Player");
 }
 
-OrientedBox Target::bodyIn(float seconds) const {
-  if (!onPath()) return body;
+std::optional<float> Target::distanceAlongIn(float seconds) const {
+  if (!onPath()) return std::nullopt;
   if (follower->isPaused()) seconds -= kDriveOnAfterDinosaurSeconds;
-  if (seconds <= 0.0f) return body;
+  if (seconds <= 0.0f) return std::nullopt;
   const engine::PathCurve& curve = follower->path->curve();
   float later = follower->distanceAlong() + follower->speed * seconds;
   if (!follower->loop && !curve.closed()) later = std::clamp(later, 0.0f, curve.length());
+  return later;
+}
+
+OrientedBox Target::bodyIn(float seconds) const {
+  std::optional<float> later = distanceAlongIn(seconds);
+  if (!later) return body;
+  const engine::PathCurve& curve = follower->path->curve();
   const engine::Transform& t = object->transform();
-  glm::vec3 origin = curve.pointAt(later);
+  glm::vec3 origin = curve.pointAt(*later);
   glm::quat turn(1.0f, 0.0f, 0.0f, 0.0f);
-  glm::vec3 heading = curve.directionAt(later) * (follower->speed < 0.0f ? -1.0f : 1.0f);
+  glm::vec3 heading = curve.directionAt(*later) * (follower->speed < 0.0f ? -1.0f : 1.0f);
   heading.y = 0.0f;
   if (follower->orientToPath && glm::length(heading) > 1e-4f) {
     glm::quat facing = glm::quatLookAtLH(glm::normalize(heading), glm::vec3(0, 1, 0));
     turn = facing * glm::inverse(t.rotation());
   }
   return {origin + turn * (body.center - t.position()), turn * body.rotation, body.halfSize};
+}
+
+// bodyIn() puts the body's centre at a fixed distance from its path point, turned any way,
+// so the body stays within that distance plus its corners' from the path point. The path
+// points of the stretch lie between those at its two ends (the distance along only grows
+// with time, or only shrinks); PathCurve measures distance along the broken line through
+// its samples, so the straight line between two points is no longer than their distance
+// apart along the curve, except that a point between samples may run ahead of that by a
+// little: at most about a tenth of a metre on the levels' paths, far within kPathRunAhead.
+Ball Target::ballWithin(float from, float to) const {
+  constexpr float kPathRunAhead = 1.0f;  // metres
+  std::optional<float> first = distanceAlongIn(from), last = distanceAlongIn(to);
+  if (!last) return boundingBall(body);  // it stays where it is all along
+  // From now on, or a halted vehicle that drives on within the stretch: no bound (tested exactly).
+  if (!first) return {body.center, std::numeric_limits<float>::infinity()};
+  const engine::PathCurve& curve = follower->path->curve();
+  float spread = std::abs(*last - *first) * 0.5f;
+  float fromPathPoint = glm::length(body.center - object->transform().position()) + glm::length(body.halfSize);
+  float runAhead = spread > 0.0f ? kPathRunAhead : 0.0f;
+  return {curve.pointAt(*first + (*last - *first) * 0.5f), fromPathPoint + spread + runAhead};
 }
 
 bool Target::countsNow() const {

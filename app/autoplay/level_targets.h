@@ -24,6 +24,7 @@ class Traffic;
 namespace autoplay {
 
 enum class TargetKind { Building, Car, Boat, Tank, Animal, Exit, Terrorist, Civilian };
+constexpr std::size_t kTargetKinds = 8;
 std::string_view kindName(TargetKind kind);
 
 /// One kind the level's rule still needs.
@@ -50,6 +51,10 @@ struct Target {
   /// faces along it). One halted on its path is taken to drive on as soon as it may: 5 s
   /// after the dinosaur has left it.
   OrientedBox bodyIn(float seconds) const;
+  /// A ball sure to hold bodyIn(s) for every `s` from `from` to `to` seconds, found without
+  /// turning the body along its path: one point on the path, at most.
+  Ball ballWithin(float from, float to) const;
+  Ball ballIn(float seconds) const { return ballWithin(seconds, seconds); }
   /// On its way along a path now.
   bool moving() const;
   /// On a path, moving or halted (not wrecked, not dead, not at the end of it).
@@ -59,6 +64,10 @@ struct Target {
   bool haltedForDinosaur() const;
   /// The next attack on it would raise a level counter (a worn-out building falls).
   bool countsNow() const;
+
+ private:
+  /// How far along its path bodyIn() puts the body in `seconds`; none where it stays as it is.
+  std::optional<float> distanceAlongIn(float seconds) const;
 };
 
 class LevelTargets {
@@ -74,6 +83,8 @@ class LevelTargets {
   const std::vector<Target>& all() const { return all_; }
   /// The targets worth walking to: of a kind the rule still needs, able to count.
   std::vector<const Target*> wanted(const std::vector<Need>& needs) const;
+  /// One target of all(): whether wanted() lists it.
+  static bool isWanted(const Target& target, const std::vector<Need>& needs);
 
  private:
   std::vector<Target> all_;

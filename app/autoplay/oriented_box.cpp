@@ -52,6 +52,14 @@ bool overlaps(const OrientedBox& a, const OrientedBox& b) {
   return true;
 }
 
+Ball boundingBall(const OrientedBox& box) { return {box.center, glm::length(box.halfSize)}; }
+
+bool apart(const Ball& a, const Ball& b, float gap) {
+  glm::vec3 between = b.centre - a.centre;
+  float clear = a.radius + b.radius + gap;
+  return glm::dot(between, between) > clear * clear;
+}
+
 float groundDistance(const OrientedBox& box, glm::vec3 point) {
   glm::vec3 level = point;
   level.y = box.center.y;

@@ -23,6 +23,19 @@ struct OrientedBox {
   glm::vec3 worldHalfExtent() const;
 };
 
+/// A ball that holds a box, or every place a box may be over a stretch of time: two boxes whose
+/// balls are apart cannot touch, which is far cheaper to find than how the boxes lie.
+struct Ball {
+  glm::vec3 centre{0.0f};
+  float radius = 0.0f;
+};
+
+/// The ball round the box's centre through its corners.
+Ball boundingBall(const OrientedBox& box);
+/// True when more than `gap` metres lie between the balls (a small gap keeps float rounding in
+/// the exact tests from mattering).
+bool apart(const Ball& a, const Ball& b, float gap);
+
 /// The world box of a box collider, as its object stands now.
 OrientedBox worldBox(const engine::BoxCollider& collider);
 /// True when the two boxes share any point (separating axis test).

@@ -1,5 +1,6 @@
 #include "app/autoplay/people_targets.h"
 
+#include "app/autoplay/component_type.h"
 #include "game/gameplay/final_level_plan.h"
 #include "game/gameplay/final_levels.h"
 #include "game/npc/enemy_script.h"
@@ -30,8 +31,8 @@ std::vector<Need> finalLevelNeeds() {
   return out;
 }
 
-bool isPersonObject(const engine::SceneObject& object) {
-  return object.getComponent<game::Terrorist>() != nullptr || object.getComponent<game::EnemyScript>() != nullptr;
+bool isPersonComponent(const engine::Component& component) {
+  return isA<game::Terrorist>(component) || isA<game::EnemyScript>(component);
 }
 
 std::optional<TargetKind> livingPersonKind(const engine::SceneObject& object) {

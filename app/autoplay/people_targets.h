@@ -12,8 +12,8 @@ namespace autoplay {
 /// The needs of the current level's row in FinalLevels; empty when it has no objective.
 std::vector<Need> finalLevelNeeds();
 
-/// A terrorist or civilian of the levels, dead or alive.
-bool isPersonObject(const engine::SceneObject& object);
+/// What makes an object a terrorist or civilian of the levels, dead or alive.
+bool isPersonComponent(const engine::Component& component);
 
 /// Terrorist or Civilian for a person of the levels still alive; nothing for anything else.
 std::optional<TargetKind> livingPersonKind(const engine::SceneObject& object);

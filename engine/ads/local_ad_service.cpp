@@ -147,12 +147,14 @@ AdViewState LocalAdService::viewState(AdFormat format) const {
 }
 
 // A created view loads at once and then again every refresh interval, as real banners do.
+// The interval is read when a load is due, not every frame: that is when it is used, and a
+// setting's lookup (the environment included) is dear at the frame rate.
 void LocalAdService::refreshViews() {
-  double refresh = std::max(1.0f, settings_.getFloat("ads.bannerRefreshSeconds", kDefaultViewRefreshSeconds));
+  if (!initialized_) return;
   for (auto& [key, due] : nextViewLoad_) {
-    if (now() < due || !initialized_) continue;
+    if (now() < due) continue;
     answerLoad(key.first, key.second);
-    due = now() + refresh;
+    due = now() + std::max(1.0f, settings_.getFloat("ads.bannerRefreshSeconds", kDefaultViewRefreshSeconds));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/analytics/analytics_service.h"
 
+#include "engine/analytics/http_post.h"
 #include "engine/app_services/app_services.h"
 #include "engine/app_services/settings.h"
 #include "engine/app_services/web_address.h"
@@ -121,7 +122,12 @@ void AnalyticsService::updateSender() {
            a.retryMaxSeconds == b.retryMaxSeconds;
   };
   if (sent_ && same(*sent_, s)) return;
-  if (!sender_) sender_ = std::make_unique<AnalyticsSender>(file_);
+  if (!sender_) {
+    // The first endpoint opens the network library; without it the events wait in the queue.
+    if (std::string why = prepareHttp(); !why.empty())
+      logError("analytics events cannot be sent: {}; they stay in the local queue", why);
+    sender_ = std::make_unique<AnalyticsSender>(file_);
+  }
   sender_->configure(s);
   sent_ = s;
 }

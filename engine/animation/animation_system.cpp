@@ -18,10 +18,11 @@ void AnimationSystem::addOnce(std::vector<Handle<T>>& list, T& item) {
 template <typename T>
 void AnimationSystem::advance(std::vector<Handle<T>>& list, float frameSeconds) {
   std::erase_if(list, [](const Handle<T>& h) { return !h; });
-  // An IK pass may enable another animator; it joins the list and runs from the next frame.
-  std::vector<Handle<T>> snapshot = list;
-  for (const Handle<T>& handle : snapshot) {
-    T* item = handle.get();
+  // An IK pass may enable another animator; it joins the end of the list and runs from the
+  // next frame (only the items there when the pass began run now, by index, as the list may
+  // grow under the loop).
+  for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+    T* item = list[i].get();
     if (item == nullptr || !item->isStartedAndRunning()) continue;
     scene_.guarded(*item, "animate", [&] { item->animate(frameSeconds); });
   }

@@ -52,12 +52,24 @@ void Animator::animate(float frameSeconds) {
   if (ikPass) runIkPass();
 }
 
-void Animator::runIkPass() {
-  goals_ = {};
+const std::vector<Animator::IkReceiverEntry>& Animator::ikReceivers() {
+  const Scene& current = scene();
+  if (ikReceiversScene_ == &current && ikReceiversLayout_ == current.layoutVersion()) return ikReceivers_;
+  ikReceivers_.clear();
   for (const auto& component : object().components()) {
     auto* receiver = dynamic_cast<IkPassReceiver*>(component.get());
-    if (receiver == nullptr || !component->isActiveAndEnabled()) continue;
-    scene().guarded(*component, "onIkPass", [&] { receiver->onIkPass(*this); });
+    if (receiver != nullptr) ikReceivers_.push_back({component.get(), receiver});
+  }
+  ikReceiversScene_ = &current;
+  ikReceiversLayout_ = current.layoutVersion();
+  return ikReceivers_;
+}
+
+void Animator::runIkPass() {
+  goals_ = {};
+  for (const IkReceiverEntry& entry : ikReceivers()) {
+    if (!entry.component->isActiveAndEnabled()) continue;
+    scene().guarded(*entry.component, "onIkPass", [&] { entry.receiver->onIkPass(*this); });
   }
 }
 

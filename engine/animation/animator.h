@@ -13,9 +13,11 @@
 #include "engine/core/component.h"
 
 #include <array>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -53,13 +55,27 @@ class Animator : public Component {
   void onEnabled() override;
 
  private:
+  struct IkReceiverEntry {
+    Component* component;
+    IkPassReceiver* receiver;
+  };
+
   void runIkPass();
+  /// The components of this object that take part in the IK pass, in component order.
+  const std::vector<IkReceiverEntry>& ikReceivers();
   IkGoal& goal(IkLimb limb) { return goals_[static_cast<int>(limb)]; }
 
   double stateTime_ = 0.0;
   std::array<IkGoal, kIkLimbCount> goals_{};
   mutable bool reportedNoBones_ = false;
   mutable std::set<std::string, std::less<>> reportedMissingBones_;
+  // Found once and kept while the scene's layout stands: the components of the object only
+  // come or go through changes that move the layout version (in whichever scene the object
+  // is), so the list holds until the scene or its version differs from the one it was
+  // found in.
+  std::vector<IkReceiverEntry> ikReceivers_;
+  const Scene* ikReceiversScene_ = nullptr;
+  std::uint64_t ikReceiversLayout_ = 0;
 };
 
 }  // namespace engine

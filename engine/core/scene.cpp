@@ -119,15 +119,31 @@ void Scene::startDue() {
 }
 
 namespace {
+
+// Runs a component's callback so that a fault ends that callback only, logged with where it
+// happened. A template, so that the per-frame phases call each component directly, without
+// wrapping every call in a std::function.
+template <typename Body>
+void runGuarded(const Scene& scene, const Component& component, std::string_view event, Body&& body) {
+  try {
+    body();
+  } catch (const std::exception& fault) {
+    logError("{}.{}: {} ({})", component.typeName(), event, fault.what(), scene.describe(component));
+  } catch (...) {
+    logError("{}.{}: unknown fault ({})", component.typeName(), event, scene.describe(component));
+  }
+}
+
 template <typename Call>
-void dispatch(Scene& scene, std::vector<Component*>& list, std::string_view event, Call call) {
+void dispatch(const Scene& scene, std::vector<Component*>& list, std::string_view event, Call call) {
   // Index loop: components created during the phase are appended and, not yet started, skipped.
   for (std::size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
     if (!c->isStartedAndRunning()) continue;
-    scene.guarded(*c, event, [&] { call(*c); });
+    runGuarded(scene, *c, event, [&] { call(*c); });
   }
 }
+
 }  // namespace
 
 void Scene::physicsStep(float seconds) {
@@ -308,13 +324,16 @@ Component* Scene::findComponent(std::string_view typeName, bool includeInactive)
   return found;
 }
 
+namespace {
+void visitSubtree(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
+  if (object.isRemoved()) return;
+  visit(object);
+  for (SceneObject* child : object.children()) visitSubtree(*child, visit);
+}
+}  // namespace
+
 void Scene::forEachObject(const std::function<void(SceneObject&)>& visit) const {
-  std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
-    if (o.removed_) return;
-    visit(o);
-    for (SceneObject* child : o.children_) walk(*child);
-  };
-  for (SceneObject* root : roots_) walk(*root);
+  for (SceneObject* root : roots_) visitSubtree(*root, visit);
 }
 
 // --- loading ---------------------------------------------------------------------------
@@ -369,13 +388,7 @@ std::string Scene::describe(const Component& component) const {
 }
 
 void Scene::guarded(Component& component, std::string_view event, const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const std::exception& fault) {
-    logError("{}.{}: {} ({})", component.typeName(), event, fault.what(), describe(component));
-  } catch (...) {
-    logError("{}.{}: unknown fault ({})", component.typeName(), event, describe(component));
-  }
+  runGuarded(*this, component, event, body);
 }
 
 }  // namespace engine

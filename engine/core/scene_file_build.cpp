@@ -14,6 +14,7 @@ SceneFileBuild::SceneFileBuild(Runtime& runtime, ScenePlan plan, FaultList fault
   }
   scene_ = std::make_unique<Scene>(runtime_, plan_.sceneName);
   built_.resize(plan_.objects.size());
+  index_.reserve(plan_.objects.size());
 }
 
 SceneFileBuild::~SceneFileBuild() = default;

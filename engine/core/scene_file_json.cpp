@@ -165,10 +165,10 @@ class CheckedTreeBuilder : public ParseEventTypes {
   bool end_array() { return close(); }
   bool key(string_t& name) {
     if (name.size() > kMaxTextBytes) return refuse(fmt::format("a key is longer than {} bytes", kMaxTextBytes));
-    Json& object = *open_.back();
-    if (object.contains(name))
-      return refuse(fmt::format("key \"{}\" is given twice in one object", printableText(name)));
-    slot_ = &object[name];
+    // One look-up: the key goes in unless it is there already, and then it is left as it was.
+    auto [slot, added] = open_.back()->get_ref<Json::object_t&>().try_emplace(std::move(name));
+    if (!added) return refuse(fmt::format("key \"{}\" is given twice in one object", printableText(slot->first)));
+    slot_ = &slot->second;
     return true;
   }
   bool parse_error(std::size_t, const std::string& token, const nlohmann::detail::exception& fault) {
@@ -259,9 +259,20 @@ std::unique_ptr<JsonFile> readJsonFile(const std::filesystem::path& path, std::s
     error = fmt::format("{}: cannot be read", label);
     return nullptr;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseJsonText(std::move(text).str(), std::move(label), error);
+  // In one read where the size is known; whatever it did not cover (a file that grew since,
+  // or one whose size cannot be told) is read on to the end.
+  std::string text;
+  if (!sizeError) {
+    text.resize(size);
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+  }
+  if (in && in.peek() != std::char_traits<char>::eof()) {
+    std::ostringstream rest;
+    rest << in.rdbuf();
+    text += std::move(rest).str();
+  }
+  return parseJsonText(std::move(text), std::move(label), error);
 }
 
 int lineOfPointer(const std::string& text, std::string_view pointer) {

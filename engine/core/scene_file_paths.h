@@ -18,6 +18,7 @@ class ObjectPathIndex {
   /// Adds `object` under `path`; the first of several objects with one path keeps it.
   void add(const std::string& path, SceneObject& object) { byPath_.emplace(path, &object); }
   SceneObject* find(const std::string& path) const;
+  void reserve(std::size_t objects) { byPath_.reserve(objects); }
 
  private:
   std::unordered_map<std::string, SceneObject*> byPath_;

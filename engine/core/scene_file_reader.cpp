@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -111,6 +113,7 @@ class PlanReader {
       stopped_ = true;
       return kNoObject;
     }
+    deepest_ = std::max(deepest_, depth);
     std::string name = readName(node, spot, parent, placement);
     if (node.contains("prefab")) return readInstance(node, spot, parent, depth, name);
     if (name.empty()) fault(spot, {guessedPath}, "an object needs a \"name\"");
@@ -165,19 +168,99 @@ class PlanReader {
       case PrefabLibrary::Lookup::Broken: return kNoObject;  // its own fault is already told
       case PrefabLibrary::Lookup::Found: break;
     }
-    chain_.push_back(prefabName);
-    instanceStarts_.push_back(plan_.objects.size());
     // "props/barrel" without a name of its own is called "barrel": a name holds no '/'.
     std::string_view ownName = lastPart(prefabName);
-    Placement inner{name.empty() ? nullptr : &name, ownName, true};
-    int root = readObject(file->root, {file, ""}, parent, depth + 1, inner);
-    chain_.pop_back();
-    instanceStarts_.pop_back();
+    int root = kNoObject;
+    if (const PrefabCopy* copy = reusableCopy(prefabName, *file, depth)) {
+      root = placeCopy(*copy, parent, name.empty() ? rootName(*file, ownName) : name);
+      deepest_ = std::max(deepest_, depth + 1 + copy->depthBelowRoot);
+    } else {
+      const std::size_t start = plan_.objects.size();
+      const int deepestBefore = std::exchange(deepest_, depth + 1);
+      chain_.push_back(prefabName);
+      instanceStarts_.push_back(start);
+      Placement inner{name.empty() ? nullptr : &name, ownName, true};
+      root = readObject(file->root, {file, ""}, parent, depth + 1, inner);
+      chain_.pop_back();
+      instanceStarts_.pop_back();
+      if (root != kNoObject) keepCopy(prefabName, *file, start, deepest_ - (depth + 1));
+      deepest_ = std::max(deepestBefore, deepest_);
+    }
     if (root == kNoObject) return kNoObject;
     readProperties(node, spot, root);
     if (auto set = node.find("set"); set != node.end()) readOverrides(*set, at(spot, "set"), root, prefabName);
     readContents(node, spot, root, depth);
     return root;
+  }
+
+  // A prefab's objects as its first placement read them, ready to be copied for the next
+  // ones: most of a scene is the same few prefabs placed again and again (legs, wheels,
+  // trees), and copying a plan is much cheaper than reading the file's tree again. Indices
+  // (parent, children, instanceRoot) count from the copy's root, 0; paths are below the
+  // root's ("" for the root, "/Body/Wheel"), as the root's name is the placement's.
+  //
+  // A copy is kept and used only while the file has no fault at all: then reading the prefab
+  // again would find none either and give these very objects. Once a fault is found, every
+  // placement is read from its tree, so that each fault is told as it always was, with the
+  // object path of the placement it is in. The limits on nesting and size depend on where a
+  // placement stands, so a copy that could pass one is not used either.
+  struct PrefabCopy {
+    std::vector<ObjectPlan> objects;
+    int depthBelowRoot = 0;  // how many levels below its root the prefab's objects go
+  };
+
+  const PrefabCopy* reusableCopy(std::string_view prefabName, const JsonFile& file, int depth) const {
+    if (!faults_.empty() || stopped_) return nullptr;
+    auto found = copies_.find(prefabName);
+    if (found == copies_.end()) return nullptr;
+    const PrefabCopy& copy = found->second;
+    if (depth + 1 + copy.depthBelowRoot >= kMaxObjectNesting) return nullptr;
+    const std::size_t last = plan_.objects.size() + copy.objects.size() - 1;
+    const std::size_t outermost = instanceStarts_.empty() ? plan_.objects.size() : instanceStarts_.front();
+    if (last >= kMaxSceneObjects || last - outermost >= kMaxPrefabObjects) return nullptr;
+    if (auto name = file.root.find("name"); name != file.root.end()) {
+      if (!name->is_string() || !nameProblem(name->get_ref<const std::string&>()).empty()) return nullptr;
+    }
+    return &copy;
+  }
+
+  // The name a placement without one gives the prefab's root: the root's own, or the prefab's.
+  static std::string rootName(const JsonFile& file, std::string_view prefabName) {
+    auto name = file.root.find("name");
+    return name == file.root.end() ? std::string(prefabName) : name->get<std::string>();
+  }
+
+  void keepCopy(std::string_view prefabName, const JsonFile& file, std::size_t start, int depthBelowRoot) {
+    // A root that is itself a placement of another prefab takes its name another way: read.
+    if (!faults_.empty() || stopped_ || file.root.contains("prefab") || copies_.contains(prefabName)) return;
+    PrefabCopy copy;
+    copy.depthBelowRoot = depthBelowRoot;
+    copy.objects.assign(plan_.objects.begin() + static_cast<std::ptrdiff_t>(start), plan_.objects.end());
+    const int offset = static_cast<int>(start);
+    const std::size_t rootPathLength = copy.objects.front().path.size();
+    for (ObjectPlan& object : copy.objects) {
+      object.path.erase(0, rootPathLength);
+      object.parent = object.parent == kNoObject || object.parent < offset ? kNoObject : object.parent - offset;
+      object.instanceRoot -= offset;
+      for (int& child : object.children) child -= offset;
+    }
+    copies_.emplace(std::string(prefabName), std::move(copy));
+  }
+
+  // Appends `copy` under `parent` with its root called `name`; the root's index.
+  int placeCopy(const PrefabCopy& copy, int parent, const std::string& name) {
+    const int offset = static_cast<int>(plan_.objects.size());
+    const std::string rootPath = pathUnder(parent, name);
+    for (const ObjectPlan& original : copy.objects) {
+      ObjectPlan& object = plan_.objects.emplace_back(original);
+      object.path.insert(0, rootPath);
+      object.parent = object.parent == kNoObject ? parent : object.parent + offset;
+      object.instanceRoot += offset;
+      for (int& child : object.children) child += offset;
+    }
+    plan_.objects[static_cast<std::size_t>(offset)].name = name;
+    if (parent != kNoObject) plan_.objects[static_cast<std::size_t>(parent)].children.push_back(offset);
+    return offset;
   }
 
   // False, with the fault told once, when one more object would pass a size limit. Reading
@@ -366,9 +449,11 @@ class PlanReader {
   PrefabLibrary& prefabs_;
   ScenePlan& plan_;
   FaultList& faults_;
-  std::vector<std::string> chain_;  // prefabs being placed, outermost first
-  std::vector<std::size_t> instanceStarts_;  // where the objects of each of them begin
-  bool stopped_ = false;                     // a size limit was passed: the file is refused, reading ends
+  std::vector<std::string> chain_;                         // prefabs being placed, outermost first
+  std::vector<std::size_t> instanceStarts_;                // where the objects of each of them begin
+  bool stopped_ = false;                                   // a size limit was passed: the file is refused, reading ends
+  int deepest_ = 0;                                        // the deepest level an object has been read at
+  std::map<std::string, PrefabCopy, std::less<>> copies_;  // by prefab name; see PrefabCopy
 };
 
 }  // namespace

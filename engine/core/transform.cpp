@@ -55,6 +55,7 @@ void Transform::worldChanged() {
   // Something is only ever cached while the parent has something cached, so a subtree whose
   // root has nothing cached has nothing cached below it either: the walk stops there.
   worldVersion_ = ++lastWorldVersion;
+  if (watcher_ != nullptr) watcher_->worldPoseMayHaveChanged(*this);
   if (cached_ == 0) return;
   cached_ = 0;
   for (SceneObject* child : owner_.children()) child->transform().worldChanged();
@@ -85,6 +86,14 @@ const glm::mat4& Transform::cachedWorldMatrix() const {
 
 glm::mat4 Transform::worldMatrix() const { return cachedWorldMatrix(); }
 
+const glm::mat4& Transform::cachedInverseWorldMatrix() const {
+  if ((cached_ & kInverse) == 0) {
+    inverseWorldMatrix_ = glm::inverse(cachedWorldMatrix());
+    cached_ |= kInverse;
+  }
+  return inverseWorldMatrix_;
+}
+
 glm::vec3 Transform::position() const {
   if ((cached_ & kPosition) == 0) {
     const Transform* parent = parentTransform();
@@ -114,7 +123,7 @@ glm::vec3 Transform::lossyScale() const {
 
 void Transform::setPosition(glm::vec3 world) {
   const Transform* parent = parentTransform();
-  localPosition_ = parent ? glm::vec3(glm::inverse(parent->cachedWorldMatrix()) * glm::vec4(world, 1.0f)) : world;
+  localPosition_ = parent ? glm::vec3(parent->cachedInverseWorldMatrix() * glm::vec4(world, 1.0f)) : world;
   localChanged();
 }
 
@@ -145,7 +154,7 @@ glm::vec3 Transform::transformPoint(glm::vec3 local) const {
 }
 
 glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const {
-  return glm::vec3(glm::inverse(cachedWorldMatrix()) * glm::vec4(world, 1.0f));
+  return glm::vec3(cachedInverseWorldMatrix() * glm::vec4(world, 1.0f));
 }
 
 }  // namespace engine

@@ -13,6 +13,19 @@
 namespace engine {
 
 class SceneObject;
+class Transform;
+
+/// Hears when a watched transform's world pose may have changed (the physics world keeps
+/// the list of objects it must pose again this way). It hears every change of the object's
+/// own values or parent, and every change of an ancestor's made after it last read the
+/// object's world version or a world value: reading one again is what re-arms it.
+class PoseWatcher {
+ public:
+  virtual void worldPoseMayHaveChanged(Transform& transform) = 0;
+
+ protected:
+  ~PoseWatcher() = default;
+};
 
 class Transform {
  public:
@@ -80,9 +93,17 @@ class Transform {
   /// ancestors'.
   void subtreeChanged();
 
+  /// One watcher per transform at most; null stops watching. The watcher must stop
+  /// watching before it goes.
+  void setWatcher(PoseWatcher* watcher) { watcher_ = watcher; }
+  PoseWatcher* watcher() const { return watcher_; }
+
  private:
   const Transform* parentTransform() const;
   const glm::mat4& cachedWorldMatrix() const;
+  /// The world matrix's inverse, kept with it: children placed by world values (a path
+  /// follower every frame) would otherwise invert it at every call.
+  const glm::mat4& cachedInverseWorldMatrix() const;
   void localChanged() {
     worldChanged();
     subtreeChanged();
@@ -91,7 +112,7 @@ class Transform {
   // Which world values are current (and whether the version was read since it last
   // changed); none of them when the object or an ancestor changed. Whatever is set here is
   // set on every ancestor too, so a change can stop at an object with nothing set.
-  enum Cached : std::uint8_t { kMatrix = 1, kPosition = 2, kRotation = 4, kScale = 8, kVersionRead = 16 };
+  enum Cached : std::uint8_t { kMatrix = 1, kPosition = 2, kRotation = 4, kScale = 8, kVersionRead = 16, kInverse = 32 };
 
   SceneObject& owner_;
   glm::vec3 localPosition_{0.0f};
@@ -100,7 +121,9 @@ class Transform {
   mutable std::uint8_t cached_ = 0;
   std::uint64_t worldVersion_ = 0;
   std::uint64_t subtreeVersion_ = 0;
+  PoseWatcher* watcher_ = nullptr;
   mutable glm::mat4 worldMatrix_{1.0f};
+  mutable glm::mat4 inverseWorldMatrix_{1.0f};
   mutable glm::vec3 worldPosition_{0.0f};
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 worldScale_{1.0f};

@@ -15,19 +15,29 @@ RAMPAGE_COMPONENT(ConstantMotion) {
   d.field("worldSpace", &ConstantMotion::worldSpace);
 }
 
+const glm::quat* ConstantMotion::frameTurn(float seconds) {
+  if (degreesPerSecond != turnDegreesPerSecond_ || seconds != turnSeconds_ || turnAxis != turnAxis_) {
+    turnDegreesPerSecond_ = degreesPerSecond;
+    turnSeconds_ = seconds;
+    turnAxis_ = turnAxis;
+    float axisLength = glm::length(turnAxis);
+    turnable_ = axisLength > 0.0f;
+    if (turnable_) turn_ = glm::angleAxis(glm::radians(degreesPerSecond * seconds), turnAxis / axisLength);
+  }
+  return turnable_ ? &turn_ : nullptr;
+}
+
 void ConstantMotion::onFrame() {
   float seconds = runtime().clock().frameTime();
   if (seconds <= 0.0f) return;
   Transform& transform = object().transform();
 
   if (degreesPerSecond != 0.0f) {
-    float axisLength = glm::length(turnAxis);
-    if (axisLength > 0.0f) {
-      glm::quat turn = glm::angleAxis(glm::radians(degreesPerSecond * seconds), turnAxis / axisLength);
+    if (const glm::quat* turn = frameTurn(seconds)) {
       if (worldSpace) {
-        transform.setRotation(turn * transform.rotation());
+        transform.setRotation(*turn * transform.rotation());
       } else {
-        transform.setLocalRotation(transform.localRotation() * turn);
+        transform.setLocalRotation(transform.localRotation() * *turn);
       }
     } else if (!reportedZeroAxis_) {
       reportedZeroAxis_ = true;

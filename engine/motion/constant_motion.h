@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace engine {
 
@@ -21,7 +22,17 @@ class ConstantMotion : public Component {
   void onFrame() override;
 
  private:
+  /// The turn of one frame of `seconds`, or null for an axis of no length. Worked out again
+  /// only when the rate, the axis or the frame time differ from the last frame's: a wheel
+  /// turns by the same step every frame.
+  const glm::quat* frameTurn(float seconds);
+
   bool reportedZeroAxis_ = false;
+  float turnDegreesPerSecond_ = 0.0f;
+  float turnSeconds_ = 0.0f;
+  glm::vec3 turnAxis_{0.0f};
+  glm::quat turn_{1.0f, 0.0f, 0.0f, 0.0f};
+  bool turnable_ = false;
 };
 
 }  // namespace engine

@@ -57,6 +57,40 @@ PathCurve::PathCurve(std::vector<glm::vec3> points, bool closed) : closed_(close
       previous = p;
     }
   }
+  buildSampleIndex();
+}
+
+void PathCurve::buildSampleIndex() {
+  if (length() <= 0.0f) return;
+  const std::size_t buckets = distances_.size();
+  bucketLength_ = length() / static_cast<float>(buckets);
+  firstSampleOf_.reserve(buckets);
+  for (std::size_t k = 0; k < buckets; ++k) {
+    auto after = std::upper_bound(distances_.begin(), distances_.end(), static_cast<float>(k) * bucketLength_);
+    firstSampleOf_.push_back(static_cast<std::uint32_t>(after - distances_.begin()));
+  }
+}
+
+std::size_t PathCurve::sampleBefore(float d) const {
+  // The first sample past d, exactly where a binary search over every sample would find it
+  // (and with its comparison, so that even a NaN lands where it would): start at the index's
+  // guess for d's bucket, then walk; rounding in the bucket arithmetic may put the guess a
+  // sample off either way.
+  std::size_t after = 0;
+  if (!firstSampleOf_.empty()) {
+    float bucket = d / bucketLength_;
+    std::size_t last = firstSampleOf_.size() - 1, guess = 0;
+    if (bucket >= static_cast<float>(last)) {
+      guess = last;
+    } else if (bucket > 0.0f) {
+      guess = static_cast<std::size_t>(bucket);
+    }
+    after = firstSampleOf_[guess];
+  }
+  while (after > 0 && d < distances_[after - 1]) --after;
+  while (after < distances_.size() && !(d < distances_[after])) ++after;
+  std::size_t sample = std::min(after, distances_.size() - 1);
+  return std::max<std::size_t>(sample, 1) - 1;
 }
 
 std::size_t PathCurve::segmentCount() const {
@@ -90,6 +124,7 @@ float PathCurve::wrapOrClamp(float distance) const {
   float total = length();
   if (total <= 0.0f) return 0.0f;
   if (!closed_) return std::clamp(distance, 0.0f, total);
+  if (distance >= 0.0f && distance < total) return distance;  // what fmod gives back, for less
   float wrapped = std::fmod(distance, total);
   return wrapped < 0.0f ? wrapped + total : wrapped;
 }
@@ -99,9 +134,7 @@ glm::vec3 PathCurve::pointAt(float distance) const {
   if (segmentCount() == 0) return points_.front();
   float d = wrapOrClamp(distance);
   // The last sample at or before d, then the share of the way to the next one.
-  auto after = std::upper_bound(distances_.begin(), distances_.end(), d);
-  std::size_t sample = std::min<std::size_t>(std::distance(distances_.begin(), after), distances_.size() - 1);
-  sample = std::max<std::size_t>(sample, 1) - 1;
+  std::size_t sample = sampleBefore(d);
   float span = distances_[sample + 1] - distances_[sample];
   float share = span > 0.0f ? std::clamp((d - distances_[sample]) / span, 0.0f, 1.0f) : 0.0f;
   std::size_t segment = sample / kSamplesPerSegment;

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -41,11 +42,20 @@ class PathCurve {
   glm::vec3 evaluate(std::size_t segment, float u) const;
   glm::vec3 controlPoint(long index) const;
   float wrapOrClamp(float distance) const;
+  /// The last sample at or before `distance` (already wrapped or clamped); the one before
+  /// the last at the very end.
+  std::size_t sampleBefore(float distance) const;
+  void buildSampleIndex();
 
   std::vector<glm::vec3> points_;
   bool closed_ = false;
   std::vector<Segment> segments_;
   std::vector<float> distances_;  // arc length at each sample, kSamplesPerSegment per segment
+  // Where to start looking for a distance's sample: the length cut into as many buckets as
+  // there are samples, and for each bucket the first sample past its start. Made with the
+  // curve and never changed, as the samples are.
+  std::vector<std::uint32_t> firstSampleOf_;
+  float bucketLength_ = 0.0f;
 };
 
 }  // namespace engine

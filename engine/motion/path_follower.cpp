@@ -74,8 +74,10 @@ void PathFollower::onFrame() {
   float length = curve->length();
   distance_ += speed * seconds;
   if (loop && length > 0.0f) {
-    distance_ = std::fmod(distance_, length);
-    if (distance_ < 0.0f) distance_ += length;
+    if (distance_ < 0.0f || distance_ >= length) {  // fmod would give it back unchanged otherwise
+      distance_ = std::fmod(distance_, length);
+      if (distance_ < 0.0f) distance_ += length;
+    }
     place(*curve);
     return;
   }

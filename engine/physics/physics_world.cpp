@@ -44,6 +44,7 @@ void PhysicsWorld::addCollider(Collider& collider) {
   if (collider.physicsId_ == 0) collider.physicsId_ = nextPhysicsId();
   auto record = std::make_unique<ColliderRecord>(collider, collider.physicsId_);
   collider.record_ = record.get();
+  state_->watches.add(*record);
   state_->colliders.add(std::move(record));
   state_->structureDirty = true;
 }
@@ -65,6 +66,7 @@ void PhysicsWorld::removeCollider(Collider& collider) {
     state_->reports.push(std::move(report));
   }
   detachCollider(*state_, *record);
+  state_->watches.remove(*record);
   collider.record_ = nullptr;
   std::uint64_t id = record->id;  // the key must not live in the record being erased
   state_->colliders.erase(id);
@@ -92,6 +94,7 @@ void PhysicsWorld::addBody(PhysicsBody& body) {
   at->second = record.get();
   ++state_->bodyChanges;
   body.record_ = record.get();
+  state_->watches.add(*record);
   state_->bodies.add(std::move(record));
   state_->structureDirty = true;
 }
@@ -100,6 +103,7 @@ void PhysicsWorld::removeBody(PhysicsBody& body) {
   BodyRecord* record = body.record_;
   if (record == nullptr) return;
   destroyBody(*state_, *record);
+  state_->watches.remove(*record);
   body.record_ = nullptr;
   std::uint64_t id = record->id;
   state_->bodies.erase(id);

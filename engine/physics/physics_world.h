@@ -21,8 +21,10 @@
 // its object deactivated or removed): delivered at the next step or at the end of the frame,
 // or at once when the collider's memory is about to go.
 //
-// Queries see the world as of the last step, with changes made since then to the set of
-// colliders and, once per frame, the poses of objects moved since the last step.
+// Queries see the set of colliders and every object's pose as they are now (moves are
+// queued as they happen, so a query poses only what moved), and colliders' and bodies'
+// fields as of the frame's first query or the last step, whichever came later: fields are
+// compared, not reported (docs/physics.md, "Layers and queries").
 
 #include "engine/core/scene_system.h"
 #include "engine/physics/physics_queries.h"
@@ -68,7 +70,8 @@ class PhysicsWorld : public SceneSystem {
   /// Every collider touching the sphere, each once, in the order they entered the world.
   std::vector<Collider*> overlapSphere(glm::vec3 center, float radius, const QueryFilter& filter = {});
 
-  /// Brings the world up to date with the scene now: the set of colliders and every pose.
+  /// Brings the world up to date with the scene now: the set of colliders, every field and
+  /// every pose.
   void syncWithScene();
 
   /// Colliders and bodies in the world (for tests, tools and benchmarks).

@@ -51,8 +51,13 @@ void PhysicsWorld::syncWithScene() {
 }
 
 void PhysicsWorld::syncForQuery() {
-  // Poses once a frame: thousands of rays in one frame should not walk the scene each time.
-  if (state_->structureDirty || state_->syncedFrame != scene_.runtime().clock().frameCount()) syncWithScene();
+  // Fields once a frame: thousands of rays in one frame should not walk every collider each
+  // time. Moves are queued as they happen, so later queries of the frame see them too.
+  if (state_->structureDirty || state_->syncedFrame != scene_.runtime().clock().frameCount()) {
+    syncWithScene();
+  } else if (!state_->queue.empty()) {
+    syncQueued(*state_, Clock::kFixedStep);
+  }
 }
 
 std::optional<RayHit> PhysicsWorld::rayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance,

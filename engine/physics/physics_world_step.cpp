@@ -50,7 +50,8 @@ PhysicsReport pairReport(WorldState& world, PhysicsReport::Kind kind, const Pair
 }
 
 void queueContactReports(WorldState& world) {
-  ContactChanges changes = world.contacts.update(gatherTouches(world.bullet.dispatcher()));
+  gatherTouches(world.bullet.dispatcher(), world.touches);
+  ContactChanges changes = world.contacts.update(world.touches);
   for (const TouchSample& started : changes.started) {
     if (started.trigger) world.reports.push(pairReport(world, PhysicsReport::Kind::TriggerEntered, started.key));
   }

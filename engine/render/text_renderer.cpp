@@ -1,10 +1,8 @@
 #include "engine/render/text_renderer.h"
 
 #include "engine/core/log.h"
+#include "engine/render/sdl_library.h"
 #include "engine/render/text_layout.h"
-
-#include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,19 +16,19 @@ constexpr const char* kFontFile = RAMPAGE_FONT_DIR "/DejaVuSans-Bold.ttf";
 constexpr int kLargestPixelSize = 400;
 
 PixelImage pixelsOf(SDL_Surface* surface) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* rgba = sdl().ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   PixelImage image;
   if (rgba == nullptr) return image;
   image.width = rgba->w;
   image.height = rgba->h;
   image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-  SDL_LockSurface(rgba);
+  sdl().LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y) {
     const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
     std::copy_n(row, rgba->w * 4, image.rgba.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
   }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  sdl().UnlockSurface(rgba);
+  sdl().FreeSurface(rgba);
   return image;
 }
 
@@ -58,8 +56,12 @@ TextRenderer::TextRenderer() : fontFile_(kFontFile) {
     logError("text: font {} is missing (install fonts-dejavu-core); texts are not drawn", fontFile_);
     return;
   }
-  if (TTF_Init() != 0) {
-    logError("text: the font library does not start ({}); texts are not drawn", TTF_GetError());
+  if (std::string why; !openTtf(why)) {
+    logError("text: {}; texts are not drawn", why);
+    return;
+  }
+  if (ttf().Init() != 0) {
+    logError("text: the font library does not start ({}); texts are not drawn", sdl().GetError());
     return;
   }
   ready_ = true;
@@ -67,15 +69,15 @@ TextRenderer::TextRenderer() : fontFile_(kFontFile) {
 
 TextRenderer::~TextRenderer() {
   texts_.clear();
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
-  if (ready_) TTF_Quit();
+  for (auto& [size, font] : fonts_) ttf().CloseFont(font);
+  if (ready_) ttf().Quit();
 }
 
 TTF_Font* TextRenderer::font(int pixelSize) {
   pixelSize = std::clamp(pixelSize, 4, kLargestPixelSize);
   if (auto found = fonts_.find(pixelSize); found != fonts_.end()) return found->second;
-  TTF_Font* opened = TTF_OpenFont(fontFile_.c_str(), pixelSize);
-  if (opened == nullptr) logError("text: cannot open {} at {} px: {}", fontFile_, pixelSize, TTF_GetError());
+  TTF_Font* opened = ttf().OpenFont(fontFile_.c_str(), pixelSize);
+  if (opened == nullptr) logError("text: cannot open {} at {} px: {}", fontFile_, pixelSize, sdl().GetError());
   return fonts_[pixelSize] = opened;
 }
 
@@ -101,22 +103,22 @@ PixelImage TextRenderer::render(TTF_Font* face, const std::string& text, int wra
   const TextLayout layout = layoutText(text, wrapWidth, alignment, [face](std::string_view run) {
     int width = 0;
     const std::string line(run);
-    return TTF_SizeUTF8(face, line.c_str(), &width, nullptr) == 0 ? width : 0;
+    return ttf().SizeUTF8(face, line.c_str(), &width, nullptr) == 0 ? width : 0;
   });
   const SDL_Color white{255, 255, 255, 255};
-  const int lineSkip = TTF_FontLineSkip(face);
+  const int lineSkip = ttf().FontLineSkip(face);
   PixelImage block;
   if (layout.lines.empty() || layout.width <= 0) return block;
   block.width = layout.width;
-  block.height = static_cast<int>(layout.lines.size() - 1) * lineSkip + TTF_FontHeight(face);
+  block.height = static_cast<int>(layout.lines.size() - 1) * lineSkip + ttf().FontHeight(face);
   block.rgba.assign(static_cast<std::size_t>(block.width) * block.height * 4, 0);
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     const TextLine& line = layout.lines[i];
     if (line.text.empty()) continue;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(face, line.text.c_str(), white);
+    SDL_Surface* surface = ttf().RenderUTF8_Blended(face, line.text.c_str(), white);
     if (surface == nullptr) continue;
     paste(pixelsOf(surface), {line.x, static_cast<int>(i) * lineSkip}, block);
-    SDL_FreeSurface(surface);
+    sdl().FreeSurface(surface);
   }
   return block;
 }

@@ -10,13 +10,12 @@
 #include "engine/render/offscreen_framebuffer.h"
 #include "engine/render/png_file.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sdl_library.h"
 #include "engine/window/ad_cover_input.h"
 #include "engine/window/display_check.h"
 #include "engine/window/frame_quality.h"
 #include "engine/window/sdl_window.h"
 #include "engine/window/window_input.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -30,8 +29,8 @@ namespace {
 constexpr float kLongestFrame = 0.1f;  // seconds; a stall does not fling the game ahead
 
 void toggleFullscreen(SDL_Window* window) {
-  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  const bool full = (sdl().GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  sdl().SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 bool isFullscreenKey(const SDL_KeyboardEvent& key) {
@@ -81,23 +80,23 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
   WindowInput input(runtime);
   AdCoverInput adCover(runtime);
   const bool sound = installSound(runtime, options.sound);
-  Uint64 last = SDL_GetPerformanceCounter();
+  Uint64 last = sdl().GetPerformanceCounter();
   bool open = true;
   bool pictureWanted = false;
   FrameRateLog frameRate;
   while (open && !runtime.quitRequested()) {
     glm::ivec2 windowSize, drawable;
-    SDL_GetWindowSize(window.window, &windowSize.x, &windowSize.y);
-    SDL_GL_GetDrawableSize(window.window, &drawable.x, &drawable.y);
+    sdl().GetWindowSize(window.window, &windowSize.x, &windowSize.y);
+    sdl().GL_GetDrawableSize(window.window, &drawable.x, &drawable.y);
     const UiScale inputScale = UiScale::fit(windowSize);
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    for (SDL_Event event; sdl().PollEvent(&event);) {
       if (event.type == SDL_QUIT) open = false;
       if (event.type == SDL_KEYDOWN && isFullscreenKey(event.key)) toggleFullscreen(window.window);
       if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && !event.key.repeat) pictureWanted = true;
       if (!adCover.handle(event, inputScale, windowSize)) input.handle(event, inputScale, windowSize);
     }
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const float seconds = std::min(kLongestFrame, static_cast<float>(now - last) / SDL_GetPerformanceFrequency());
+    const Uint64 now = sdl().GetPerformanceCounter();
+    const float seconds = std::min(kLongestFrame, static_cast<float>(now - last) / sdl().GetPerformanceFrequency());
     last = now;
     frameRate.frame(seconds);
     quality.frame(seconds, renderer);
@@ -112,7 +111,7 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
     overlay.insert(overlay.end(), ads.begin(), ads.end());
     renderer.render(runtime.scene(), drawable, input.look(), overlay);
     if (std::exchange(pictureWanted, false)) saveWindowPicture(runtime, drawable);
-    SDL_GL_SwapWindow(window.window);
+    sdl().GL_SwapWindow(window.window);
   }
   if (sound) runtime.service<AudioMixer>().setOutput(std::make_unique<NullAudioOutput>());
   return 0;

@@ -2,6 +2,7 @@
 
 #include "engine/render/gl.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sdl_library.h"
 #include "engine/window/frame_quality.h"
 #include "engine/window/sdl_window.h"
 
@@ -22,25 +23,25 @@ bool WatchedFrames::open() {
   window_ = std::move(window);
   renderer_ = std::make_unique<Renderer>();
   FrameQuality(runtime_).start(*renderer_);
-  shownAt_ = SDL_GetPerformanceCounter();
+  shownAt_ = sdl().GetPerformanceCounter();
   return true;
 }
 
 void WatchedFrames::frameEnd() {
   if (!window_) return;
-  for (SDL_Event event; SDL_PollEvent(&event);) {
+  for (SDL_Event event; sdl().PollEvent(&event);) {
     if (event.type == SDL_QUIT) runtime_.requestQuit();
   }
   glm::ivec2 drawable;
-  SDL_GL_GetDrawableSize(window_->window, &drawable.x, &drawable.y);
+  sdl().GL_GetDrawableSize(window_->window, &drawable.x, &drawable.y);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   renderer_->render(runtime_.scene(), drawable);
-  SDL_GL_SwapWindow(window_->window);
+  sdl().GL_SwapWindow(window_->window);
   // A script steps frames as fast as it can; a person watches them at the frame's own length.
   const double frame = runtime_.clock().realFrameTime();
-  const double spent = double(SDL_GetPerformanceCounter() - shownAt_) / double(SDL_GetPerformanceFrequency());
-  if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
-  shownAt_ = SDL_GetPerformanceCounter();
+  const double spent = double(sdl().GetPerformanceCounter() - shownAt_) / double(sdl().GetPerformanceFrequency());
+  if (spent < frame) sdl().Delay(static_cast<Uint32>((frame - spent) * 1000.0));
+  shownAt_ = sdl().GetPerformanceCounter();
 }
 
 }  // namespace engine::render

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
+#include "engine/render/sdl_library.h"
 #include "engine/window/key_mapping.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ float deadZoned(float value) {
 WindowInput::WindowInput(Runtime& runtime) : runtime_(runtime), input_(runtime.service<Input>()) {}
 
 WindowInput::~WindowInput() {
-  for (auto& [id, pad] : gamepads_) SDL_GameControllerClose(pad);
+  for (auto& [id, pad] : gamepads_) sdl().GameControllerClose(pad);
 }
 
 void WindowInput::handle(const SDL_Event& event, const UiScale& scale, glm::ivec2 windowSize) {
@@ -126,15 +127,15 @@ void WindowInput::gamepadButton(const SDL_ControllerButtonEvent& event, bool dow
 }
 
 void WindowInput::openGamepad(int deviceIndex) {
-  if (SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex)) {
-    gamepads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
-    logInfo("gamepad connected: {}", SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "unnamed");
+  if (SDL_GameController* pad = sdl().GameControllerOpen(deviceIndex)) {
+    gamepads_[sdl().JoystickInstanceID(sdl().GameControllerGetJoystick(pad))] = pad;
+    logInfo("gamepad connected: {}", sdl().GameControllerName(pad) ? sdl().GameControllerName(pad) : "unnamed");
   }
 }
 
 void WindowInput::closeGamepad(SDL_JoystickID id) {
   if (auto found = gamepads_.find(id); found != gamepads_.end()) {
-    SDL_GameControllerClose(found->second);
+    sdl().GameControllerClose(found->second);
     gamepads_.erase(found);
   }
 }
@@ -142,7 +143,7 @@ void WindowInput::closeGamepad(SDL_JoystickID id) {
 float WindowInput::gamepadAxis(SDL_GameControllerAxis axis) const {
   float strongest = 0.0f;
   for (const auto& [id, pad] : gamepads_) {
-    const float value = deadZoned(SDL_GameControllerGetAxis(pad, axis) / 32767.0f);
+    const float value = deadZoned(sdl().GameControllerGetAxis(pad, axis) / 32767.0f);
     if (std::abs(value) > std::abs(strongest)) strongest = value;
   }
   return std::clamp(strongest, -1.0f, 1.0f);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine::physics_detail {
 namespace {
@@ -155,11 +156,11 @@ void syncJoint(WorldState& world, JointRecord& j, float stepSeconds) {
 
 }  // namespace
 
-void syncBody(WorldState& world, BodyRecord& b, bool nothingMoved) {
+void syncBody(WorldState& world, BodyRecord& b, bool mayHaveMoved) {
   if (b.compoundDirty || !b.rigid) rebuildCompound(world, b);
   BodySettings wanted = wantedSettings(*b.body);
   if (!b.settingsApplied || !(wanted == b.applied)) applySettings(world, b, wanted);
-  if (nothingMoved && b.inWorld && b.scenePoseKnown) return;
+  if (!mayHaveMoved && b.inWorld && b.scenePoseKnown) return;
   const Transform& transform = b.body->object().transform();
   const std::uint64_t version = transform.worldVersion();
   if (b.inWorld && b.scenePoseKnown && version == b.scenePoseVersion) return;  // not moved since
@@ -169,11 +170,27 @@ void syncBody(WorldState& world, BodyRecord& b, bool nothingMoved) {
 }
 
 void syncAll(WorldState& world, float stepSeconds) {
-  const std::uint64_t version = Transform::latestVersion();
-  const bool nothingMoved = version == world.syncedAtVersion;
-  world.syncedAtVersion = version;
-  syncColliders(world, nothingMoved);
-  for (auto& body : world.bodies) syncBody(world, *body, nothingMoved);
+  syncColliders(world);
+  world.queue.bodies.clear();
+  for (auto& body : world.bodies) syncBody(world, *body, std::exchange(body->queued, false));
+  for (auto& joint : world.joints) syncJoint(world, *joint, stepSeconds);
+  world.structureDirty = false;
+  world.syncedBodyChanges = world.bodyChanges;
+}
+
+void syncQueued(WorldState& world, float stepSeconds) {
+  if (world.bodyChanges != world.syncedBodyChanges) {
+    syncAll(world, stepSeconds);
+    return;
+  }
+  syncQueuedColliders(world);  // may queue the bodies they join or leave
+  std::vector<BodyRecord*> queued = std::move(world.queue.bodies);
+  world.queue.bodies.clear();
+  std::sort(queued.begin(), queued.end(), [](const BodyRecord* a, const BodyRecord* b) { return a->id < b->id; });
+  for (BodyRecord* body : queued) {
+    body->queued = false;
+    syncBody(world, *body);
+  }
   for (auto& joint : world.joints) syncJoint(world, *joint, stepSeconds);
   world.structureDirty = false;
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/detail/shape_factory.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine::physics_detail {
 namespace {
@@ -50,7 +51,7 @@ void joinBody(ColliderRecord& r, BodyRecord& body) {
 }
 
 void rebuild(WorldState& world, ColliderRecord& r, BodyRecord* body, const ShapeSpec& spec, glm::vec3 scale) {
-  detachCollider(world, r);
+  detachCollider(world, r);  // queues the body it leaves
   r.body = body;
   r.trigger = r.collider->isTrigger;
   r.spec = spec;
@@ -62,6 +63,7 @@ void rebuild(WorldState& world, ColliderRecord& r, BodyRecord* body, const Shape
     r.pose = colliderLocalPose(*r.collider, *body, scale);
     r.poseKnown = true;
     joinBody(r, *body);
+    world.queue.add(*body);  // its compound is rebuilt at the body's sync
   } else {
     makeStandalone(world, r, colliderWorldPose(*r.collider, scale));
   }
@@ -116,28 +118,43 @@ void syncChildPose(ColliderRecord& r) {
   if (body.rigid) body.rigid->activate(true);
 }
 
-/// True when the collider's object and its body's object have not moved since its pose was
-/// taken (so neither have its scale and its body). `nothingMoved`: no object anywhere has
-/// moved since the last sync, which posed every built collider.
-bool notMoved(const WorldState& world, const ColliderRecord& r, bool nothingMoved) {
-  if (!r.built || !r.poseKnown || r.foundForBodyChanges != world.bodyChanges) return false;
-  if (nothingMoved) return true;
-  const std::uint64_t version = r.collider->object().transform().worldVersion();
-  if (version != r.poseObjectVersion || version != r.foundForVersion) return false;
-  return r.body == nullptr || r.body->body->object().transform().worldVersion() == r.poseBodyVersion;
+/// True when the body found for the collider still stands: no body came or went, and either
+/// the body is on the collider's own object (the nearest there can be) or the object has not
+/// moved or changed parent since.
+bool foundBodyStands(const WorldState& world, const ColliderRecord& r, std::uint64_t version) {
+  if (r.foundForBodyChanges != world.bodyChanges) return false;
+  if (r.foundBody != nullptr && &r.foundBody->body->object() == &r.collider->object()) return true;
+  return r.foundForVersion == version;
 }
 
-void syncCollider(WorldState& world, ColliderRecord& r, bool nothingMoved) {
+/// True when the collider is built as it stands: no body came or went, and its role, centre
+/// and shape are those it was built with.
+bool builtAsItStands(const WorldState& world, const ColliderRecord& r) {
+  const Collider& c = *r.collider;
+  return r.built && r.poseKnown && r.foundForBodyChanges == world.bodyChanges && c.isTrigger == r.trigger &&
+         c.center == r.poseCenter && c.shapeSpec() == r.spec;
+}
+
+/// True when a move cannot have changed the collider's place: a solid on its body's own
+/// object sits where its centre puts it however the object moves, unless the move changed
+/// the object's scale.
+bool placeSurvivesMoves(const ColliderRecord& r) {
+  return r.body != nullptr && !r.standalone && &r.body->body->object() == &r.collider->object() &&
+         r.collider->object().transform().lossyScale() == r.scale;
+}
+
+/// `mayHaveMoved`: the record was queued, so its object (or an ancestor) may have moved or
+/// changed parent since it was last synced. Otherwise only its fields can have changed.
+void syncCollider(WorldState& world, ColliderRecord& r, bool mayHaveMoved) {
   const Collider& c = *r.collider;
   // Most colliders of a level, most steps: only the fields can have changed.
-  if (notMoved(world, r, nothingMoved) && c.isTrigger == r.trigger && c.center == r.poseCenter &&
-      c.shapeSpec() == r.spec) {
+  if (builtAsItStands(world, r) && (!mayHaveMoved || placeSurvivesMoves(r))) {
     syncMaterial(r);
     return;
   }
   glm::vec3 scale = c.object().transform().lossyScale();
   const std::uint64_t version = c.object().transform().worldVersion();
-  if (r.foundForVersion != version || r.foundForBodyChanges != world.bodyChanges) {
+  if (!foundBodyStands(world, r, version)) {
     r.foundBody = bodyFor(world, c.object());
     r.foundForVersion = version;
     r.foundForBodyChanges = world.bodyChanges;
@@ -166,6 +183,7 @@ void detachCollider(WorldState& world, ColliderRecord& r) {
     world.bullet.remove(*r.standalone);
     r.standalone.reset();
   }
+  if (r.body != nullptr) world.queue.add(*r.body);  // its compound is rebuilt at the body's sync
   if (r.body != nullptr && r.childIndex >= 0) {
     std::erase(r.body->solids, &r);
     r.body->compoundDirty = true;
@@ -181,8 +199,20 @@ void detachCollider(WorldState& world, ColliderRecord& r) {
   world.structureDirty = true;
 }
 
-void syncColliders(WorldState& world, bool nothingMoved) {
-  for (auto& record : world.colliders) syncCollider(world, *record, nothingMoved);
+void syncColliders(WorldState& world) {
+  world.queue.colliders.clear();
+  for (auto& record : world.colliders) syncCollider(world, *record, std::exchange(record->queued, false));
+}
+
+void syncQueuedColliders(WorldState& world) {
+  std::vector<ColliderRecord*> queued = std::move(world.queue.colliders);
+  world.queue.colliders.clear();
+  std::sort(queued.begin(), queued.end(),
+            [](const ColliderRecord* a, const ColliderRecord* b) { return a->id < b->id; });
+  for (ColliderRecord* record : queued) {
+    record->queued = false;
+    syncCollider(world, *record, /*mayHaveMoved=*/true);
+  }
 }
 
 }  // namespace engine::physics_detail

@@ -42,11 +42,10 @@ void addPoints(const btPersistentManifold& manifold, std::vector<TouchSample>& o
 
 }  // namespace
 
-std::vector<TouchSample> gatherTouches(btCollisionDispatcher& dispatcher) {
-  std::vector<TouchSample> samples;
+void gatherTouches(btCollisionDispatcher& dispatcher, std::vector<TouchSample>& samples) {
+  samples.clear();
   int count = dispatcher.getNumManifolds();
   for (int i = 0; i < count; ++i) addPoints(*dispatcher.getManifoldByIndexInternal(i), samples);
-  return samples;
 }
 
 }  // namespace engine::physics_detail

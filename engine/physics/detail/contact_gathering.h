@@ -9,7 +9,8 @@
 
 namespace engine::physics_detail {
 
-/// Every contact point Bullet holds, as a sample naming the two colliders.
-std::vector<TouchSample> gatherTouches(btCollisionDispatcher& dispatcher);
+/// Every contact point Bullet holds, as a sample naming the two colliders, into `samples`
+/// (emptied first: the world keeps one vector from step to step instead of allocating).
+void gatherTouches(btCollisionDispatcher& dispatcher, std::vector<TouchSample>& samples);
 
 }  // namespace engine::physics_detail

@@ -5,23 +5,22 @@
 namespace engine::physics_detail {
 namespace {
 
-/// One sample per pair, the deepest, by key.
-std::vector<TouchSample> deepestPerPair(std::vector<TouchSample> samples) {
+/// Leaves one sample per pair, the deepest, by key.
+void keepDeepestPerPair(std::vector<TouchSample>& samples) {
   std::sort(samples.begin(), samples.end(), [](const TouchSample& a, const TouchSample& b) {
     return a.key != b.key ? a.key < b.key : a.distance < b.distance;
   });
   auto sameKey = [](const TouchSample& a, const TouchSample& b) { return a.key == b.key; };
   samples.erase(std::unique(samples.begin(), samples.end(), sameKey), samples.end());
-  return samples;
 }
 
 }  // namespace
 
-ContactChanges ContactTracker::update(std::vector<TouchSample> samples) {
-  samples = deepestPerPair(std::move(samples));
+ContactChanges ContactTracker::update(std::vector<TouchSample>& samples) {
+  keepDeepestPerPair(samples);
   ContactChanges changes;
-  std::vector<TrackedPair> next;
-  next.reserve(samples.size());
+  std::vector<TrackedPair>& next = next_;
+  next.clear();
   auto old = pairs_.begin();
   for (const TouchSample& sample : samples) {
     for (; old != pairs_.end() && old->key < sample.key; ++old) changes.ended.push_back(*old);
@@ -40,7 +39,7 @@ ContactChanges ContactTracker::update(std::vector<TouchSample> samples) {
     }
   }
   for (; old != pairs_.end(); ++old) changes.ended.push_back(*old);
-  pairs_ = std::move(next);
+  pairs_.swap(next);
   return changes;
 }
 

@@ -48,8 +48,9 @@ struct ContactChanges {
 
 class ContactTracker {
  public:
-  /// Takes this step's samples (any order, several per pair) and tells what changed.
-  ContactChanges update(std::vector<TouchSample> samples);
+  /// Takes this step's samples (any order, several per pair; sorted and thinned here) and
+  /// tells what changed.
+  ContactChanges update(std::vector<TouchSample>& samples);
   /// Forgets every pair with collider `id` and returns them, by key.
   std::vector<TrackedPair> forget(std::uint64_t id);
   /// The pair while it is tracked; null otherwise.
@@ -58,6 +59,7 @@ class ContactTracker {
 
  private:
   std::vector<TrackedPair> pairs_;  // by key
+  std::vector<TrackedPair> next_;   // the next step's pairs while they are built; kept for its memory
 };
 
 }  // namespace engine::physics_detail

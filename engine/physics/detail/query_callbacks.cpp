@@ -5,12 +5,19 @@
 namespace engine::physics_detail {
 namespace {
 
+/// True when `object` is in the filter's ignored subtree (which must be set).
+bool isIgnored(const QueryFilter& filter, const SceneObject& object) {
+  return &object == filter.ignore || object.isDescendantOf(*filter.ignore);
+}
+
 /// Whole Bullet objects that can be turned away before Bullet looks at their shapes.
 bool objectMayPass(const QueryFilter& filter, btBroadphaseProxy* proxy) {
   ObjectOwner* owner = ownerOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
   if (owner == nullptr) return false;
   if (owner->kind == ObjectOwner::Kind::Collider) return queryAccepts(filter, *static_cast<ColliderRecord*>(owner));
-  return true;  // a body: its children are judged one by one
+  // A body: its children are judged one by one, unless the whole body is ignored (its
+  // colliders are all on its object or below it), as a character's own body is by its rays.
+  return !(filter.ignore != nullptr && isIgnored(filter, static_cast<BodyRecord*>(owner)->body->object()));
 }
 
 int childIndexOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
@@ -20,11 +27,7 @@ int childIndexOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? i
 bool queryAccepts(const QueryFilter& filter, const ColliderRecord& record) {
   if (record.trigger && !filter.includeTriggers) return false;
   if ((layerBit(record.collider->layer) & filter.layers) == 0) return false;
-  if (filter.ignore != nullptr) {
-    const SceneObject& object = record.collider->object();
-    if (&object == filter.ignore || object.isDescendantOf(*filter.ignore)) return false;
-  }
-  return true;
+  return !(filter.ignore != nullptr && isIgnored(filter, record.collider->object()));
 }
 
 bool NearestRayResult::needsCollision(btBroadphaseProxy* proxy) const { return objectMayPass(filter_, proxy); }

@@ -1,7 +1,7 @@
 #pragma once
 // The world's records of its colliders, bodies and joints: which Bullet objects stand for
-// each component, and what they were last built and synced from, so that changes can be
-// found by comparison each step.
+// each component, and what they were last built and synced from, so that changes to fields
+// can be found by comparison (moves are queued: object_watches.h).
 
 #include "engine/physics/collider_shape.h"
 #include "engine/physics/detail/bullet_convert.h"
@@ -61,6 +61,7 @@ struct ColliderRecord : ObjectOwner {
   BodyRecord* foundBody = nullptr;
   std::uint64_t foundForVersion = 0;
   std::uint64_t foundForBodyChanges = 0;
+  bool queued = false;  // on the sync queue: new, or its object may have moved (sync_queue.h)
 };
 
 /// A body's settings as last applied to Bullet.
@@ -92,6 +93,7 @@ struct BodyRecord : ObjectOwner {
   bool scenePoseKnown = false;
   std::uint64_t scenePoseVersion = 0;  // the object's world version when scenePose was taken
   glm::vec3 velocityBeforeStep{0.0f};
+  bool queued = false;  // on the sync queue: new, or its object may have moved (sync_queue.h)
 
   bool isDynamic() const { return !applied.isKinematic; }
 };

@@ -1,19 +1,29 @@
 #pragma once
-// Bringing the Bullet side up to date with the scene. Nothing here keeps a change list: each
-// record remembers what it was built and posed from, and the sync compares. That picks up
-// fields written by scene files and scripts as well as by code.
+// Bringing the Bullet side up to date with the scene. Fields (shape, centre, trigger,
+// material, body settings) are compared, never reported: scene files, scripts and code write
+// them directly, and each record remembers what it was built from. Poses are reported: the
+// watches on the objects (object_watches.h) queue the records whose object may have moved,
+// and only those are posed.
 
 #include "engine/physics/detail/world_state.h"
 
 namespace engine::physics_detail {
 
-/// Colliders (body membership, shape, role, pose), then bodies, then joints.
+/// The step's sync: every collider's body membership, shape, role and material and every
+/// body's settings, compared; the poses of queued records; then joints. Empties the queue.
 void syncAll(WorldState& world, float stepSeconds);
-/// Every collider: body membership, shape, role, material and pose. `nothingMoved`: no
-/// object has moved since the last syncAll, so poses need no look.
-void syncColliders(WorldState& world, bool nothingMoved);
-/// One body's compound, settings and pose (`nothingMoved` as for syncColliders).
-void syncBody(WorldState& world, BodyRecord& body, bool nothingMoved = false);
+/// A query's sync between full ones: only the queued records (new ones, and those whose
+/// object moved), in id order as syncAll would take them, then joints. A body that came or
+/// went since the last syncAll can give any collider another body, so it makes this a
+/// syncAll. Fields changed on records that are not queued wait for the next syncAll.
+void syncQueued(WorldState& world, float stepSeconds);
+/// syncAll's collider half: every collider, its fields compared, the queued ones posed.
+void syncColliders(WorldState& world);
+/// syncQueued's collider half: the queued colliders only.
+void syncQueuedColliders(WorldState& world);
+/// One body's compound, settings and pose (`mayHaveMoved` false: its object has not moved
+/// since its pose was taken, so the pose needs no look).
+void syncBody(WorldState& world, BodyRecord& body, bool mayHaveMoved = true);
 /// Takes the collider's Bullet object out; it is built again at the next sync.
 void detachCollider(WorldState& world, ColliderRecord& collider);
 /// Takes the body out of Bullet for good, with its joints; its colliders are detached.

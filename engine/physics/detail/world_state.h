@@ -4,14 +4,17 @@
 
 #include "engine/physics/detail/bullet_world.h"
 #include "engine/physics/detail/contact_tracker.h"
+#include "engine/physics/detail/object_watches.h"
 #include "engine/physics/detail/records.h"
 #include "engine/physics/detail/records_by_id.h"
 #include "engine/physics/detail/report_queue.h"
+#include "engine/physics/detail/sync_queue.h"
 
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -31,14 +34,19 @@ struct WorldState {
   std::unordered_map<const SceneObject*, BodyRecord*> bodyByObject;
   // Counts changes to bodyByObject: a collider's body is looked up again after one.
   std::uint64_t bodyChanges = 1;
+  // Records to visit before the next query, queued by the watches on their objects.
+  SyncQueue queue;
+  ObjectWatches watches{queue};
   ContactTracker contacts;
+  // The last step's contact samples: one vector kept for its memory.
+  std::vector<TouchSample> touches;
   ReportQueue reports;
   bool structureDirty = true;
   double bulletStepSeconds = 0.0;
   long stepsTaken = 0;
-  // Transform::latestVersion() when the last full sync began: while it stands, every record
-  // synced then still has its object's world version.
-  std::uint64_t syncedAtVersion = 0;
+  // bodyChanges at the last full sync: a body that came or went since can change the body
+  // of any collider, which only a full sync finds.
+  std::uint64_t syncedBodyChanges = 0;
   std::uint64_t syncedFrame = std::numeric_limits<std::uint64_t>::max();
 };
 

@@ -3,6 +3,7 @@
 
 #include "engine/analytics/analytics_service.h"
 
+#include "engine/analytics/http_post.h"
 #include "engine/app_services/app_services.h"
 #include "engine/app_services/settings.h"
 #include "engine/core/log.h"
@@ -16,6 +17,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <set>
 #include <thread>
 
@@ -127,6 +129,35 @@ TEST_F(AnalyticsPipeline, AnEventSurvivesTheGameBeingKilledRightAfterIt) {
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(engine::describeAnalyticsEvent(nlohmann::json::parse(events[0].body)),
             "design CityMode:LevelFail:levelNumber:2");
+}
+
+// libcurl is opened with the first sender; a machine without it says so once and keeps every
+// event queued. Only the first opening in a process counts, so the machine without it is a
+// fresh run of this test (the "threadsafe" style starts the test binary again for it), whose
+// first opening asks for a library name that does not exist.
+TEST_F(AnalyticsPipeline, WithoutTheNetworkLibraryTheEventsStayQueued) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto withoutTheLibrary = [this] {
+    int failed = 0;
+    if (engine::prepareHttp({"libcurl-not-installed.so.4"}).find("libcurl-not-installed.so.4") == std::string::npos)
+      failed |= 1;
+    {
+      engine::LogRecorder log(engine::LogLevel::Warning);
+      auto runtime = launch();
+      runtime->service<engine::Settings>().set("analytics.endpoint", collector.address());
+      analytics(*runtime).initialize();
+      for (int n = 1; n <= 3; ++n) level(*runtime, n);
+      runUntil(
+          *runtime, [] { return false; }, 0.4);
+      if (analytics(*runtime).queued() != 4 || collector.requests() != 0) failed |= 2;
+      if (!log.contains("analytics events cannot be sent: libcurl cannot be used", engine::LogLevel::Error))
+        failed |= 4;
+      if (!log.contains("analytics collector did not take the events", engine::LogLevel::Warning)) failed |= 8;
+    }
+    std::_Exit(failed);
+  };
+  // The exit code's bits: 1 the reason, 2 the queue, 4 the error logged, 8 the failed tries logged.
+  EXPECT_EXIT(withoutTheLibrary(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(AnalyticsPipeline, WithoutAnEndpointTheQueueKeepsTheNewestUpToItsLimit) {

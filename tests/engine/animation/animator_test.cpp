@@ -84,6 +84,25 @@ TEST_F(AnimatorTest, IkPassRunsEveryFrameAndGoalsLapseWhenTheHelperStops) {
   EXPECT_EQ(reach.passes, 3);
 }
 
+TEST_F(AnimatorTest, HelpersAddedOrRemovedAfterThePassesBeganJoinOrLeaveTheNextPass) {
+  frames(2);  // passes with no helper yet
+  auto& reach = body.addComponent<ReachForPoint>();
+  frames(1);
+  EXPECT_EQ(reach.passes, 1);
+
+  auto& later = body.addComponent<ReachForPoint>();
+  later.point = {4, 5, 6};
+  frames(1);
+  EXPECT_EQ(reach.passes, 2);
+  EXPECT_EQ(later.passes, 1);
+  EXPECT_EQ(animator.ikGoal(IkLimb::RightHand).position, glm::vec3(4, 5, 6));  // in component order
+
+  scene().remove(later);
+  frames(2);  // a pass into the freed helper would be caught by the sanitizers
+  EXPECT_EQ(reach.passes, 4);
+  EXPECT_EQ(animator.ikGoal(IkLimb::RightHand).position, glm::vec3(1, 2, 3));
+}
+
 TEST_F(AnimatorTest, BonesMapToObjectsAndAMissingRigLogsOnce) {
   EXPECT_EQ(animator.boneTransform("RightLowerArm"), nullptr);
   EXPECT_EQ(animator.boneTransform("RightLowerArm"), nullptr);

@@ -58,4 +58,24 @@ TEST_F(ConstantMotionTest, SwitchedOffItHoldsTheObjectStill) {
   EXPECT_NEAR(std::abs(glm::dot(fan.transform().rotation(), glm::quat(1, 0, 0, 0))), 0.0f, 1e-3f);  // 180 deg
 }
 
+TEST_F(ConstantMotionTest, ARateAxisOrTimeScaleChangedMidRunTakesEffectAtTheNextFrame) {
+  auto& fan = object("Fan");
+  auto& motion = fan.addComponent<engine::ConstantMotion>();
+  motion.degreesPerSecond = 90.0f;
+  auto turnedBy = [&](float degrees, glm::vec3 axis) {
+    return std::abs(glm::dot(fan.transform().rotation(), glm::angleAxis(glm::radians(degrees), axis)));
+  };
+  frames(60);
+  EXPECT_NEAR(turnedBy(90, {0, 1, 0}), 1.0f, 1e-4f);
+  motion.degreesPerSecond = -90.0f;
+  frames(60);
+  EXPECT_NEAR(turnedBy(0, {0, 1, 0}), 1.0f, 1e-4f);
+  motion.turnAxis = {2, 0, 0};  // any length
+  frames(60);
+  EXPECT_NEAR(turnedBy(-90, {1, 0, 0}), 1.0f, 1e-4f);
+  runtime().clock().setTimeScale(0.5f);
+  frames(60);
+  EXPECT_NEAR(turnedBy(-135, {1, 0, 0}), 1.0f, 1e-4f);
+}
+
 }  // namespace

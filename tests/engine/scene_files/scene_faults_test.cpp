@@ -3,6 +3,7 @@
 
 #include "tests/engine/scene_files/scene_files_game.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace scene_files_test {
@@ -234,6 +235,40 @@ TEST_F(SceneFilesGame, BadScenesAreRefusedWithTheirFaultsAndTheCurrentSceneStays
   EXPECT_TRUE(load->isDone());
   EXPECT_TRUE(load->failed());
   EXPECT_EQ(scene().tryFind("/Keeper"), keeper);
+}
+
+// A prefab placed again is copied from its first placement's plan, not read again. What the
+// copy cannot know must still be found: a value written wrong in the prefab is told for every
+// placement, each with its own path, and a placement nested past the limit where the first
+// one was not is refused.
+TEST_F(SceneFilesGame, PlacementsCopiedFromTheFirstStillTellTheirOwnFaults) {
+  ContentFolder content;
+  writePrefabs(content);
+  content.write("prefabs/tower.json", R"({"name": "tower", "children": [{"name": "floor", "children": [
+  {"name": "roof"}]}]})");
+  content.write("scenes/ThreeSlow.json", R"({"objects": [
+  {"prefab": "slow", "name": "s1"}, {"prefab": "slow", "name": "s2"}, {"prefab": "slow", "name": "s3"}
+]})");
+  // The first tower stands at the top; the second's roof would be the 65th level.
+  std::string chain = R"({"prefab": "tower"})", path;
+  for (int level = 60; level >= 0; --level) chain = fmt::format(R"({{"name": "n{}", "children": [{}]}})", level, chain);
+  for (int level = 0; level <= 60; ++level) path += fmt::format("/n{}", level);
+  content.write("scenes/DeepTower.json", fmt::format(R"({{"objects": [{{"prefab": "tower"}}, {}]}})", chain));
+  useContent(content.dir());
+
+  std::vector<std::string> slow;
+  for (const char* name : {"s1", "s2", "s3"}) {
+    slow.push_back(
+        fmt::format("content/prefabs/slow.json: object /{}, component Spinner, field \"rate\": expected a "
+                    "number, got a text (\"fast\") (line 3)",
+                    name));
+  }
+  EXPECT_EQ(files->check(runtime(), "ThreeSlow"), slow);
+  EXPECT_EQ(
+      files->check(runtime(), "DeepTower"),
+      std::vector<std::string>{fmt::format(
+          "content/prefabs/tower.json: object {}/tower/floor/?: objects are nested deeper than 64 levels (line 2)",
+          path)});
 }
 
 TEST_F(SceneFilesGame, CheckNamesAnUnknownSceneAndPassesAGoodOne) {
