@@ -88,6 +88,14 @@ struct MapMarkDraw {
   float size = 14.0f;  ///< reference pixels across
 };
 
+/// A bar shown over a place in the world (OverheadBar), facing the camera.
+struct OverheadBarDraw {
+  glm::vec3 position{0.0f};     ///< the middle of the bar
+  glm::vec2 size{1.0f, 0.14f};  ///< metres
+  float fill = 1.0f;            ///< the filled share, 0..1, from the left
+  glm::vec4 colour{1.0f};
+};
+
 /// Everything the cameras of one frame may see; each camera draws it from its own view.
 struct FrameView {
   Lighting lighting;
@@ -96,6 +104,7 @@ struct FrameView {
   std::vector<MeshDraw> meshes;
   std::vector<ParticleDraw> particles;
   std::vector<MapMarkDraw> mapMarks;
+  std::vector<OverheadBarDraw> overheadBars;
 };
 
 }  // namespace engine::render

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/gl.h"
+#include "engine/render/overhead_bars.h"
 
 #include <algorithm>
 
@@ -56,6 +57,9 @@ void Renderer::render(const Scene& scene, glm::ivec2 size, const PointerLook& po
   const auto picture = static_cast<unsigned>(bound);
   SceneFrame frame = reader_.read(scene);
   UiFrame ui = readUi(scene, pointer, {minimap_.colourTexture(), marksOnTheMap(frame)});
+  std::vector<UiItem> bars;
+  if (const CameraView* eye = playerCamera(frame.cameras)) placeOverheadBars(frame.view.overheadBars, *eye, size, bars);
+  ui.items.insert(ui.items.begin(), bars.begin(), bars.end());
   glm::ivec2 sceneSize;
   const unsigned target = sceneTarget(picture, size, sceneSize);
   for (CameraView& camera : frame.cameras) {

@@ -1,10 +1,10 @@
 #pragma once
 // Draws a whole frame of a scene: every active camera in depth order into its viewport (the
 // minimap's into its picture when the UI shows one, without shadows: it looks straight
-// down on a small picture), then the UI, then any overlay the window adds (the touch
-// stick). The 3D view is drawn at the quality's share of the resolution and stretched to
-// the picture; the UI always at full resolution. Needs a current GL context; reads the
-// scene, never changes it.
+// down on a small picture), then the bars over people's heads (overhead_bars.h), the UI,
+// then any overlay the window adds (the touch stick). The 3D view is drawn at the quality's
+// share of the resolution and stretched to the picture; the UI always at full resolution.
+// Needs a current GL context; reads the scene, never changes it.
 
 #include "engine/render/offscreen_framebuffer.h"
 #include "engine/render/render_quality.h"

@@ -11,6 +11,8 @@
 #include "engine/particles/particle_emitter.h"
 #include "engine/particles/particle_world.h"
 #include "engine/render/procedural_textures.h"
+#include "engine/ui/overhead_bar.h"
+#include "engine/ui/slider.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -85,6 +87,16 @@ bool lineOf(const LineRenderer& line, MeshDraw& draw) {
   return true;
 }
 
+// The bar shows the Slider on its object; without one there is nothing to show.
+void readOverheadBar(const OverheadBar& bar, const SceneObject& object, std::vector<OverheadBarDraw>& out) {
+  const auto* slider = object.getComponent<Slider>();
+  if (slider == nullptr) return;
+  const float fill = slider->normalizedValue();
+  if (bar.hideWhenEmpty && slider->value() <= std::min(slider->minValue, slider->maxValue)) return;
+  const glm::vec3 at = object.transform().position() + glm::vec3(0.0f, bar.height, 0.0f);
+  out.push_back({at, glm::max(bar.size, glm::vec2(0.0f)), fill, bar.color});
+}
+
 // Size and colour over life are the emitter's; particles that have faded out are skipped.
 template <typename Look>
 void readParticles(const std::vector<Particle>& particles, const Look& look, std::vector<ParticleDraw>& out) {
@@ -155,6 +167,8 @@ SceneFrame SceneReader::read(const Scene& scene) {
         readParticles(emitter->particles(), *emitter, frame.view.particles);
       } else if (const auto* mark = dynamic_cast<const MinimapMark*>(component.get())) {
         frame.view.mapMarks.push_back({object.transform().position(), mark->color, std::max(mark->size, 0.0f)});
+      } else if (const auto* bar = dynamic_cast<const OverheadBar*>(component.get())) {
+        readOverheadBar(*bar, object, frame.view.overheadBars);
       } else if (const auto* camera = dynamic_cast<const Camera*>(component.get())) {
         cameras.push_back(camera);
       } else if (const auto* found = dynamic_cast<const Sky*>(component.get()); found != nullptr && sky == nullptr) {

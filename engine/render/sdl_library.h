@@ -53,11 +53,13 @@ namespace engine::render {
 // Every SDL2_ttf function the game calls, without its TTF_ prefix.
 #define RAMPAGE_TTF_FUNCTIONS(F) \
   F(CloseFont)                   \
+  F(FontHeight)                  \
+  F(FontLineSkip)                \
   F(Init)                        \
   F(OpenFont)                    \
   F(Quit)                        \
   F(RenderUTF8_Blended)          \
-  F(RenderUTF8_Blended_Wrapped)
+  F(SizeUTF8)
 
 #define RAMPAGE_SDL_MEMBER(name) decltype(&SDL_##name) name = nullptr;
 #define RAMPAGE_TTF_MEMBER(name) decltype(&TTF_##name) name = nullptr;

@@ -1,9 +1,10 @@
 #pragma once
 // Text as textures, through SDL2_ttf and the DejaVu fonts. A text is rendered once per
-// (text, pixel size, wrap width) and reused while it is drawn; texts not drawn for a while
-// are let go.
+// (text, pixel size, wrap width, alignment) and reused while it is drawn; texts not drawn for
+// a while are let go. Lines are laid out by text_layout.h, each aligned on its own.
 
 #include "engine/render/gpu_texture.h"
+#include "engine/ui/text.h"
 
 #include <map>
 #include <memory>
@@ -26,15 +27,17 @@ class TextRenderer {
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
 
-  /// The texture of `text` at `pixelSize`, wrapped at `wrapWidth` pixels (0: one line);
-  /// null for an empty text or when fonts are unavailable. White: tint it when drawing.
-  const GpuTexture* texture(const std::string& text, int pixelSize, int wrapWidth);
+  /// The texture of `text` at `pixelSize`, wrapped at `wrapWidth` pixels (0: only at line
+  /// breaks), as wide as its widest line, each line placed by `alignment`; null for an empty
+  /// text or when fonts are unavailable. White: tint it when drawing.
+  const GpuTexture* texture(const std::string& text, int pixelSize, int wrapWidth, TextAlignment alignment);
   /// Ends a frame: frees textures unused for kKeepFrames frames.
   void endFrame();
   bool available() const { return ready_; }
 
  private:
   TTF_Font* font(int pixelSize);
+  PixelImage render(TTF_Font* face, const std::string& text, int wrapWidth, TextAlignment alignment);
 
   struct Entry {
     std::unique_ptr<GpuTexture> texture;
@@ -43,7 +46,7 @@ class TextRenderer {
   bool ready_ = false;
   std::string fontFile_;
   std::map<int, TTF_Font*> fonts_;
-  std::map<std::tuple<std::string, int, int>, Entry> texts_;
+  std::map<std::tuple<std::string, int, int, TextAlignment>, Entry> texts_;
   std::uint64_t frame_ = 0;
 };
 

@@ -9,6 +9,7 @@ namespace {
 constexpr glm::vec4 kButtonColour{0.98f, 0.62f, 0.13f, 1.0f};
 constexpr glm::vec4 kFillColour{0.36f, 0.82f, 0.29f, 1.0f};
 constexpr glm::vec4 kTrackColour{0.05f, 0.06f, 0.08f, 0.55f};
+constexpr glm::vec4 kOverheadTrackColour{0.08f, 0.08f, 0.1f, 0.8f};
 
 float cornerFor(glm::vec2 size, float largest) { return std::min(largest, std::min(size.x, size.y) * 0.3f); }
 
@@ -70,6 +71,13 @@ UiBox UiLook::barTrack(glm::vec2 size) {
   UiBox box{kTrackColour, size.y * 0.5f};
   box.border = 2.0f;
   box.borderColour = {1.0f, 1.0f, 1.0f, 0.35f};
+  return box;
+}
+
+UiBox UiLook::overheadTrack(glm::vec2 size) {
+  UiBox box{kOverheadTrackColour, size.y * 0.5f};
+  box.border = std::min(1.5f, size.y * 0.15f);
+  box.borderColour = {1.0f, 1.0f, 1.0f, 0.5f};
   return box;
 }
 

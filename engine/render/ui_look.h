@@ -21,6 +21,9 @@ struct UiLook {
   static constexpr float kPressedSink = 3.0f;
   static UiBox barTrack(glm::vec2 size);
   static UiBox barFill(glm::vec2 size, const glm::vec4* imageColour);
+  /// The track of a bar over a person in the world: darker, with a thin rim, to read over
+  /// any ground at any size.
+  static UiBox overheadTrack(glm::vec2 size);
 };
 
 }  // namespace engine::render

@@ -84,7 +84,8 @@ void UiPainter::drawText(const UiItem& item, const UiScale& scale) {
   const int pixelSize = std::max(1, static_cast<int>(std::lround(item.text.fontSize * scale.scale)));
   const glm::vec2 min = scale.toPixels(item.min);
   const glm::vec2 size = (item.max - item.min) * scale.scale;
-  const GpuTexture* texture = texts_.texture(item.text.text, pixelSize, std::max(1, static_cast<int>(size.x)));
+  const GpuTexture* texture =
+      texts_.texture(item.text.text, pixelSize, std::max(1, static_cast<int>(size.x)), item.text.alignment);
   if (texture == nullptr) return;
   const glm::vec2 textSize(texture->width(), texture->height());
   float x = min.x;

@@ -14,10 +14,14 @@ RAMPAGE_COMPONENT(TargetMarker) {}
 
 namespace {
 
-/// An animal counts only in the Jungle levels that ask for its kind.
+/// A vehicle counts in the City levels that show its kind's counter on the HUD, an animal
+/// in the Jungle levels that ask for its kind.
 bool countsInThisLevel(const DestinationPoint& target) {
+  if (const VehicleKindRule* vehicle = target.vehicleKind()) {
+    return GameConstants::activeMode == kCityMode && hudRowFor(*vehicle, GameConstants::activeLevel) != nullptr;
+  }
   const unsigned kinds = target.animalKinds();
-  if (kinds == 0) return true;  // a vehicle: the level's content decides
+  if (kinds == 0) return true;
   if (GameConstants::activeMode != kJungleMode) return false;
   const JungleLevelCount* count = jungleLevelCount(GameConstants::activeLevel);
   return count != nullptr && (count->kinds & kinds) != 0;

@@ -1,8 +1,8 @@
 #pragma once
 // A sign of a target the level asks for: the beacon over a building that counts, the dot of
-// an animal on the minimap. It sits on a child of the target and goes out with it: when the
-// building is demolished, the vehicle wrecked or the animal counted. A sign over an animal
-// that the level being played does not count never shows.
+// a vehicle or an animal on the minimap. It sits on a child of the target and goes out with
+// it: when the building is demolished, the vehicle wrecked or the animal counted. A sign over
+// a vehicle or an animal whose kind the level being played does not count never shows.
 
 #include "engine/core/component.h"
 

@@ -3,6 +3,8 @@
 #include "engine/motion/screen_fade.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/ui/image.h"
+#include "engine/ui/overhead_bar.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "tests/engine/render/render_fixture.h"
 
@@ -74,6 +76,61 @@ TEST_F(FramePictureTest, TextIsDrawnInsideItsRectOnAPanelOverTheGame) {
   EXPECT_GT(pixelsDifferentFrom(picture, from, to, glm::vec3(panelColour) * 255.0f, 60), 100);
   // Outside the label, further down the panel: no glyphs.
   EXPECT_EQ(pixelsDifferentFrom(picture, {from.x, 0.5f}, {to.x, 0.6f}, glm::vec3(panelColour) * 255.0f, 60), 0);
+}
+
+TEST_F(FramePictureTest, EachLineOfACentredTextIsCentredOnItsOwn) {
+  auto& ui = canvas();
+  auto& panel = widget("Panel", ui, {0, 0}, {1280, 720});
+  panel.addComponent<engine::Image>().color = {0, 0, 0, 1};
+  auto& label = widget("Label", panel, {140, 160}, {1000, 400});
+  auto& text = label.addComponent<engine::Text>();
+  text.text = "MMMMMMMM\nMM";
+  text.fontSize = 96;
+  frames(1);
+  const PixelImage picture = draw();
+  // The short second line, in the lower half of the text, lies round the middle of the screen.
+  const glm::vec3 black(0.0f);
+  const int middle = pixelsDifferentFrom(picture, {0.42f, 0.5f}, {0.58f, 0.7f}, black, 80);
+  const int leftEdge = pixelsDifferentFrom(picture, {0.1f, 0.5f}, {0.3f, 0.7f}, black, 80);
+  EXPECT_GT(middle, 50);
+  EXPECT_EQ(leftEdge, 0) << "the short line is not left at the long one's left edge";
+}
+
+TEST_F(FramePictureTest, AnOverheadBarShowsOverItsObjectUnderTheHud) {
+  buildGroundAndBox();
+  auto& person = object("Person");
+  auto& slider = person.addComponent<engine::Slider>();
+  slider.setRange(0, 100);
+  slider.setValue(100);
+  auto& bar = person.addComponent<engine::OverheadBar>();
+  bar.height = 2.0f;
+  bar.size = {3.0f, 0.5f};
+  bar.color = {1.0f, 0.0f, 1.0f, 1.0f};
+  frames(1);
+  // From (0, 4, -10) looking at the box, the bar 2 m up lies a little above the middle.
+  const glm::vec2 from{0.45f, 0.3f};
+  const glm::vec2 to{0.55f, 0.45f};
+  const auto magentaPixels = [&](const PixelImage& picture) {
+    int count = 0;
+    for (int y = static_cast<int>(from.y * picture.height); y < static_cast<int>(to.y * picture.height); ++y) {
+      for (int x = static_cast<int>(from.x * picture.width); x < static_cast<int>(to.x * picture.width); ++x) {
+        const glm::u8vec4 p = picture.at(x, y);
+        count += p.r > 200 && p.g < 60 && p.b > 200;
+      }
+    }
+    return count;
+  };
+  EXPECT_GT(magentaPixels(draw()), 20);
+
+  slider.setValue(0);
+  EXPECT_EQ(magentaPixels(draw()), 0) << "empty: hidden";
+  slider.setValue(100);
+  bar.setEnabled(false);
+  EXPECT_EQ(magentaPixels(draw()), 0) << "switched off";
+  bar.setEnabled(true);
+  auto& ui = canvas();
+  widget("Panel", ui, {0, 0}, {1280, 720}).addComponent<engine::Image>().color = {0.1f, 0.1f, 0.35f, 1.0f};
+  EXPECT_EQ(magentaPixels(draw()), 0) << "a panel of the HUD lies over it";
 }
 
 TEST_F(FramePictureTest, ScreenFadeCoversEverythingAtItsOpacity) {

@@ -166,7 +166,7 @@ TEST_F(DestinationPointTest, AnimalsAlwaysDieButCountOnlyInTheJungleLevelsThatAs
   }
 }
 
-TEST_F(DestinationPointTest, AnAnimalsMarkShowsOnlyWhereItCountsAndGoesWhenItIsCounted) {
+TEST_F(DestinationPointTest, ATargetsMarkShowsOnlyWhereItsKindCountsAndGoesWhenItIsHad) {
   struct Case {
     int mode;
     int level;
@@ -175,22 +175,36 @@ TEST_F(DestinationPointTest, AnAnimalsMarkShowsOnlyWhereItCountsAndGoesWhenItIsC
   };
   using D = DestinationPoint;
   const Case cases[] = {
-      {2, 1, &D::stag, true},     {2, 1, &D::zebra, false}, {2, 6, &D::zebra, true},
-      {2, 7, &D::elephant, true}, {1, 3, &D::lion, false},  {2, 3, &D::lion, true},
+      {2, 1, &D::stag, true},
+      {2, 1, &D::zebra, false},
+      {2, 6, &D::zebra, true},
+      {2, 7, &D::elephant, true},
+      {1, 3, &D::lion, false},
+      {2, 3, &D::lion, true},
+      // Vehicles: in the City levels that show their kind's counter.
+      {1, 2, &D::cars, true},
+      {1, 1, &D::cars, false},
+      {1, 4, &D::cars, false},
+      {1, 4, &D::boat, true},
+      {1, 6, &D::boat, false},
+      {1, 7, &D::tank, true},
+      {1, 8, &D::cars, false},
+      {2, 2, &D::cars, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " level " << c.level);
     GameConstants::resetToInitialValues();
     playing(c.mode, c.level);
-    DestinationPoint& a = animal(c.kind);
-    auto& mark = object("Mark", &a.object());
+    const bool isVehicle = c.kind == &D::cars || c.kind == &D::boat || c.kind == &D::tank;
+    DestinationPoint& target = isVehicle ? vehicle(c.kind) : animal(c.kind);
+    auto& mark = object("Mark", &target.object());
     mark.addComponent<game::TargetMarker>();
     frames(1);
     EXPECT_EQ(mark.activeSelf(), c.shown);
     if (!c.shown) continue;
-    attack(a);
+    attack(target);
     frames(1);
-    EXPECT_FALSE(mark.activeSelf()) << "counted: nothing left to find";
+    EXPECT_FALSE(mark.activeSelf()) << "had: nothing left to find";
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "tests/game/fixtures/content_gameplay_test.h"
 
+#include "engine/camera/minimap_mark.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_files.h"
 #include "game/gameplay/game_play_manager.h"
@@ -37,6 +38,16 @@ class LevelContentTest : public testing_support::ContentGamePlayTest {
     }
     return count;
   }
+  /// Vehicles of `kind` with a dot of their own on the minimap.
+  int markedVehicles(game::VehicleKind kind) {
+    int count = 0;
+    for (auto* mark : live<engine::MinimapMark>()) {
+      const engine::SceneObject* vehicle = mark->object().parent();
+      const auto* point = vehicle != nullptr ? vehicle->getComponent<game::DestinationPoint>() : nullptr;
+      count += point != nullptr && point->vehicleKind() && point->vehicleKind()->kind == kind;
+    }
+    return count;
+  }
   int animalsCounted(int level) {
     const game::JungleLevelCount* rule = game::jungleLevelCount(level);
     int count = 0;
@@ -61,6 +72,11 @@ TEST_F(LevelContentTest, EachCityLevelHoldsItsTargets) {
     EXPECT_EQ(vehicles(game::VehicleKind::Boat), p.boats);
     EXPECT_EQ(vehicles(game::VehicleKind::Tank), p.tanks);
     EXPECT_GE(vehicles(game::VehicleKind::Car), p.carsAtLeast);
+    // Every vehicle of a kind the level counts shows on the minimap; the others do not.
+    for (const auto kind : {game::VehicleKind::Car, game::VehicleKind::Boat, game::VehicleKind::Tank}) {
+      const bool counted = game::hudRowFor(game::vehicleKindRule(kind), p.level) != nullptr;
+      EXPECT_EQ(markedVehicles(kind), counted ? vehicles(kind) : 0) << "vehicle kind " << static_cast<int>(kind);
+    }
     EXPECT_EQ(errors(), 0u) << log.joined();
   }
 }
