@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/type_registry.h"
+#include "game/gameplay/completion_rules.h"
 #include "game/state/game_constants.h"
 #include "game/state/progress.h"
 #include "game/world/camera_shake.h"
@@ -27,6 +28,19 @@ bool countsInThisLevel(const DestinationPoint& target) {
   return count != nullptr && (count->kinds & kinds) != 0;
 }
 
+/// The level's rule asks for no more of what `target` counts towards: the counter it raises
+/// has reached the rule's number (one more would spoil a rule counted exactly).
+bool kindIsDone(const DestinationPoint& target) {
+  const VehicleKindRule* vehicle = target.vehicleKind();
+  const int* counter = vehicle != nullptr ? vehicle->counter : &GameConstants::enemyAnimal;
+  const CompletionRule* rule = completionRuleFor(GameConstants::activeMode, GameConstants::activeLevel);
+  if (rule == nullptr) return false;
+  for (const CounterCondition& condition : rule->conditions) {
+    if (condition.counter == counter && *counter >= condition.target) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // The nearest target above the marker is the one it marks.
@@ -50,7 +64,7 @@ void TargetMarker::onFrame() {
 
 bool TargetMarker::targetStands() const {
   if (const CameraShake* building = building_.get()) return !building->isSinking;
-  if (const DestinationPoint* moving = movingTarget_.get()) return !moving->oneTimeCheck;
+  if (const DestinationPoint* moving = movingTarget_.get()) return !moving->oneTimeCheck && !kindIsDone(*moving);
   return true;
 }
 

@@ -2,7 +2,8 @@
 // A sign of a target the level asks for: the beacon over a building that counts, the dot of
 // a vehicle or an animal on the minimap. It sits on a child of the target and goes out with
 // it: when the building is demolished, the vehicle wrecked or the animal counted. A sign over
-// a vehicle or an animal whose kind the level being played does not count never shows.
+// a vehicle or an animal whose kind the level being played does not count never shows, and
+// the signs of a kind go out once the level has counted as many of it as its rule asks for.
 
 #include "engine/core/component.h"
 

@@ -1,10 +1,13 @@
 #include "tests/game/world/world_fixture.h"
 
+#include <algorithm>
+
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/motion/path_follower.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_body.h"
+#include "game/gameplay/completion_rules.h"
 #include "game/gameplay/hud_counter.h"
 #include "game/npc/traffic.h"
 #include "game/state/game_constants.h"
@@ -205,6 +208,47 @@ TEST_F(DestinationPointTest, ATargetsMarkShowsOnlyWhereItsKindCountsAndGoesWhenI
     attack(target);
     frames(1);
     EXPECT_FALSE(mark.activeSelf()) << "had: nothing left to find";
+  }
+}
+
+TEST_F(DestinationPointTest, TheMarksOfAKindGoOutOnceTheLevelHasCountedEnoughOfIt) {
+  struct Case {
+    int mode;
+    int level;
+    bool DestinationPoint::*kind;
+    const int* counter;
+  };
+  using D = DestinationPoint;
+  const Case cases[] = {{1, 2, &D::cars, &GameConstants::enemyTraffic},
+                        {1, 4, &D::boat, &GameConstants::enemyBoat},
+                        {2, 3, &D::lion, &GameConstants::enemyAnimal}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " level " << c.level);
+    GameConstants::resetToInitialValues();
+    playing(c.mode, c.level);
+    const bool isVehicle = c.kind != &D::lion;
+    std::vector<DestinationPoint*> targets;
+    std::vector<engine::SceneObject*> marks;
+    for (int i = 0; i < 3; ++i) {
+      DestinationPoint& target = isVehicle ? vehicle(c.kind) : animal(c.kind);
+      targets.push_back(&target);
+      marks.push_back(&object("Mark", &target.object()));
+      marks.back()->addComponent<game::TargetMarker>();
+    }
+    frames(1);
+    const game::CompletionRule* rule = game::completionRuleFor(c.mode, c.level);
+    ASSERT_NE(rule, nullptr);
+    auto condition = std::find_if(rule->conditions.begin(), rule->conditions.end(),
+                                  [&](const game::CounterCondition& k) { return k.counter == c.counter; });
+    ASSERT_NE(condition, rule->conditions.end());
+    const int wanted = condition->target;
+    ASSERT_LT(wanted, 3) << "the case needs a target left over";
+    for (int had = 0; had < wanted; ++had) {
+      EXPECT_TRUE(marks.back()->activeSelf()) << "still wanted after " << had;
+      attack(*targets[had]);
+      frames(1);
+    }
+    EXPECT_FALSE(marks.back()->activeSelf()) << "the level has all it asks for of this kind";
   }
 }
 
