@@ -23,7 +23,7 @@ constexpr std::array<Dinosaur, 5> kDinosaurs{{
     {"Triceratops", {0.45f, 0.58f, 0.35f, 1.0f}},
     {"Stegosaurus", {0.40f, 0.55f, 0.62f, 1.0f}},
     {"Spinosaurus", {0.62f, 0.38f, 0.32f, 1.0f}},
-    {"Tyrannosaur", {0.42f, 0.40f, 0.36f, 1.0f}},
+    {"T-Rex", {0.42f, 0.40f, 0.36f, 1.0f}},
 }};
 
 const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
