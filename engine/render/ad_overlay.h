@@ -1,9 +1,9 @@
 #pragma once
 // What the local ad network puts on screen, as UI items over everything else: the banner at
 // the top centre (and the medium rectangle at the bottom centre) while shown, and a shown
-// full-screen ad covering the whole picture. Every creative is one of our own, labelled as a
-// test advertisement: the game's two modes and its five dinosaurs. A full-screen ad counts
-// down to its close button (a rewarded ad, to its reward first) in the top right corner.
+// full-screen ad covering the whole picture. Every creative is the game's own, from its content
+// (ad_creatives.h), labelled here as a test advertisement. A full-screen ad counts down to its
+// close button (a rewarded ad, to its reward first) in the top right corner.
 //
 // The window uses the same layout to find the close button under the player's finger.
 
@@ -18,6 +18,8 @@ class Runtime;
 
 namespace engine::render {
 
+struct AdCreativeSet;
+
 /// Where the ads sit, in reference pixels (the UI's 1280 x 720 layout).
 struct AdOverlayLayout {
   static constexpr glm::vec2 kBannerSize{468.0f, 60.0f};
@@ -28,9 +30,11 @@ struct AdOverlayLayout {
   static bool onCloseButton(glm::vec2 point);
 };
 
-/// The items for the ads on screen now; empty when there are none.
-std::vector<UiItem> adOverlay(const LocalAdService& ads);
-/// The same for the runtime's ad network, when it is the local one; reads, never creates it.
-std::vector<UiItem> adOverlayOf(const Runtime& runtime);
+/// The items for the ads on screen now, `creatives` drawn under the label and the close button;
+/// empty when there are none.
+std::vector<UiItem> adOverlay(const LocalAdService& ads, const AdCreativeSet& creatives);
+/// The same for the runtime's ad network, when it is the local one (reads, never creates it),
+/// with the runtime's creatives (read from its content on first use).
+std::vector<UiItem> adOverlayOf(Runtime& runtime);
 
 }  // namespace engine::render
