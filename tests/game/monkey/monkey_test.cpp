@@ -5,6 +5,7 @@
 #include "engine/core/scene_files.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_hit_test.h"
 #include "game/state/game_constants.h"
 #include "tests/support/test_game.h"
 
@@ -48,11 +49,13 @@ class MonkeyRun : public testing_support::TestGame, public testing::WithParamInt
     engine::Log::setConsoleThreshold(engine::LogLevel::Warning);
   }
 
-  /// The buttons a player could press now.
+  /// The buttons a player could press now: taking presses and under no shown modal panel.
   std::vector<engine::Button*> buttonsOnScreen() {
     std::vector<engine::Button*> buttons;
     scene().forEachObject([&](engine::SceneObject& o) {
-      if (auto* button = o.getComponent<engine::Button>(); button && button->acceptsPress()) buttons.push_back(button);
+      auto* button = o.getComponent<engine::Button>();
+      if (button && button->acceptsPress() && engine::blockerOver(scene(), *button) == nullptr)
+        buttons.push_back(button);
     });
     return buttons;
   }
