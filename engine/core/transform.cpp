@@ -14,17 +14,26 @@ glm::quat eulerDegreesToQuat(glm::vec3 degrees) {
          glm::angleAxis(r.z, glm::vec3(0, 0, 1));
 }
 
+namespace {
+float wrapDegrees(float a) {
+  while (a < 0) a += 360.0f;
+  while (a >= 360.0f) a -= 360.0f;
+  return a;
+}
+}  // namespace
+
 glm::vec3 quatToEulerDegrees(glm::quat q) {
   glm::mat4 m = glm::mat4_cast(glm::normalize(q));
   float yaw = 0, pitch = 0, roll = 0;
   glm::extractEulerAngleYXZ(m, yaw, pitch, roll);
   glm::vec3 d = glm::degrees(glm::vec3(pitch, yaw, roll));
-  auto wrap = [](float a) {
-    while (a < 0) a += 360.0f;
-    while (a >= 360.0f) a -= 360.0f;
-    return a;
-  };
-  return {wrap(d.x), wrap(d.y), wrap(d.z)};
+  return {wrapDegrees(d.x), wrapDegrees(d.y), wrapDegrees(d.z)};
+}
+
+float quatToYawDegrees(glm::quat q) {
+  // The arc tangent extractEulerAngleYXZ takes for the yaw, of the same matrix entries.
+  glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+  return wrapDegrees(glm::degrees(glm::atan(m[2][0], m[2][2])));
 }
 
 namespace {
@@ -60,8 +69,6 @@ void Transform::worldChanged() {
   cached_ = 0;
   for (SceneObject* child : owner_.children()) child->transform().worldChanged();
 }
-
-std::uint64_t Transform::latestVersion() { return lastWorldVersion; }
 
 std::uint64_t Transform::worldVersion() const {
   // Whoever reads the version must hear of the next change, even if it reads no world value.

@@ -79,9 +79,6 @@ class Transform {
   /// compares it with the value it saw to know when to derive again. Values are never
   /// reused, not even by another object, so (object, version) names one pose for good.
   std::uint64_t worldVersion() const;
-  /// The newest version handed out to any object: while it stands, no object anywhere has
-  /// moved, changed its own values or changed parent.
-  static std::uint64_t latestVersion();
   /// Changes whenever the object or one of its descendants changes its own local values, or
   /// a child comes or goes: a reader of a whole subtree (a path and its waypoints) compares
   /// this and the world version of the subtree's root instead of every object's.
@@ -112,7 +109,14 @@ class Transform {
   // Which world values are current (and whether the version was read since it last
   // changed); none of them when the object or an ancestor changed. Whatever is set here is
   // set on every ancestor too, so a change can stop at an object with nothing set.
-  enum Cached : std::uint8_t { kMatrix = 1, kPosition = 2, kRotation = 4, kScale = 8, kVersionRead = 16, kInverse = 32 };
+  enum Cached : std::uint8_t {
+    kMatrix = 1,
+    kPosition = 2,
+    kRotation = 4,
+    kScale = 8,
+    kVersionRead = 16,
+    kInverse = 32
+  };
 
   SceneObject& owner_;
   glm::vec3 localPosition_{0.0f};
@@ -132,5 +136,8 @@ class Transform {
 /// Euler degrees (Z, then X, then Y) to a rotation and back.
 glm::quat eulerDegreesToQuat(glm::vec3 degrees);
 glm::vec3 quatToEulerDegrees(glm::quat q);
+/// quatToEulerDegrees(q).y, bit for bit, without working out the pitch and roll (levelling a
+/// vehicle every frame keeps only its heading).
+float quatToYawDegrees(glm::quat q);
 
 }  // namespace engine

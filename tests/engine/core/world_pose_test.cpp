@@ -122,4 +122,18 @@ TEST_F(WorldPoseTest, AVersionReadWithoutAnyWorldValueStillChangesWithTheAncesto
   expectNear(fresh.transform().position(), glm::vec3(freshWorld(fresh)[3]));
 }
 
+// Levelling code keeps only the heading: it must be the yaw the full conversion gives, to the
+// bit, or levelled vehicles would drift from where the same rotation puts them elsewhere.
+TEST(EulerDegreesTest, TheYawAloneIsTheFullConversionsYawToTheBit) {
+  const glm::vec3 rotations[] = {{0, 0, 0},       {0, 90, 0},         {0, 180, 0},    {0, 270, 0},
+                                 {0, -45, 0},     {10, 33, -7},       {-80, 200, 15}, {89.9f, 12, 170},
+                                 {5, 359.99f, 0}, {0.001f, 1e-3f, 0}, {45, 135, 90}};
+  for (glm::vec3 degrees : rotations) {
+    glm::quat q = engine::eulerDegreesToQuat(degrees);
+    SCOPED_TRACE(testing::Message() << degrees.x << " " << degrees.y << " " << degrees.z);
+    EXPECT_EQ(engine::quatToYawDegrees(q), engine::quatToEulerDegrees(q).y);
+    EXPECT_EQ(engine::quatToYawDegrees(-q), engine::quatToEulerDegrees(-q).y) << "the same rotation, negated";
+  }
+}
+
 }  // namespace
