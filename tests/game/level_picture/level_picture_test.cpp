@@ -4,7 +4,6 @@
 // the level's targets, and every dinosaur a body, not a pole, from the follow camera.
 
 #include "engine/core/scene_files.h"
-#include "engine/render/headless_renderer.h"
 #include "engine/ui/button.h"
 
 #include <glm/gtx/component_wise.hpp>
@@ -12,7 +11,7 @@
 #include "game/gameplay/game_play_manager.h"
 #include "game/state/game_constants.h"
 #include "tests/support/picture_checks.h"
-#include "tests/support/test_game.h"
+#include "tests/support/picture_game.h"
 
 #include <gtest/gtest.h>
 
@@ -38,18 +37,11 @@ const Area kMiddle{{0.4f, 0.45f}, {0.6f, 0.9f}};
 const Area kTopOfTheSky{{0.0f, 0.0f}, {1.0f, 0.04f}};
 const Area kGroundAhead{{0.42f, 0.9f}, {0.58f, 1.0f}};
 
-class LevelPicture : public testing_support::TestGame {
+class LevelPicture : public testing_support::PictureGame {
  protected:
-  static void SetUpTestSuite() {
-    std::string why;
-    renderer_ = engine::render::HeadlessRenderer::create({640, 360}, why);
-    if (!renderer_) skipReason_ = why;
-  }
-  static void TearDownTestSuite() { renderer_.reset(); }
-
   /// Starts `level` of `mode` with `dinosaur` and closes the objective box.
   void play(int mode, int level, int dinosaur) {
-    if (!renderer_) GTEST_SKIP() << "no software GL context here: " << skipReason_;
+    if (!canDraw()) GTEST_SKIP() << whyNot();
     runtime().setSceneSource(std::make_unique<engine::SceneFiles>(RAMPAGE_CONTENT_DIR_FOR_TESTS));
     GameConstants::resetToInitialValues();
     GameConstants::activeMode = mode;
@@ -65,12 +57,7 @@ class LevelPicture : public testing_support::TestGame {
   }
   void TearDown() override { GameConstants::resetToInitialValues(); }
 
-  PixelImage draw() { return renderer_->draw(scene()); }
   GamePlayManager& gpm() { return *scene().findComponent<GamePlayManager>(); }
-
- private:
-  static inline std::unique_ptr<engine::render::HeadlessRenderer> renderer_;
-  static inline std::string skipReason_;
 };
 
 class CityLevelPicture : public LevelPicture {

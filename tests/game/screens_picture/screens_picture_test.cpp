@@ -3,12 +3,11 @@
 
 #include "engine/core/scene_files.h"
 #include "engine/input/input.h"
-#include "engine/render/headless_renderer.h"
 #include "engine/store/progress_store.h"
 #include "engine/ui/button.h"
 #include "game/state/game_constants.h"
 #include "tests/support/picture_checks.h"
-#include "tests/support/test_game.h"
+#include "tests/support/picture_game.h"
 
 #include <gtest/gtest.h>
 
@@ -28,17 +27,10 @@ bool lockSilver(glm::ivec3 p) { return p.r > 195 && p.r < 236 && p.b > p.r && p.
 bool light(glm::ivec3 p) { return p.r > 200 && p.g > 200 && p.b > 200; }
 bool white(glm::ivec3 p) { return p.r > 235 && p.g > 235 && p.b > 235; }
 
-class ScreenPicture : public testing_support::TestGame {
+class ScreenPicture : public testing_support::PictureGame {
  protected:
-  static void SetUpTestSuite() {
-    std::string why;
-    renderer_ = engine::render::HeadlessRenderer::create({640, 360}, why);
-    if (!renderer_) skipReason_ = why;
-  }
-  static void TearDownTestSuite() { renderer_.reset(); }
-
   void SetUp() override {
-    if (!renderer_) GTEST_SKIP() << "no software GL context here: " << skipReason_;
+    if (!canDraw()) GTEST_SKIP() << whyNot();
     runtime().setSceneSource(std::make_unique<engine::SceneFiles>(RAMPAGE_CONTENT_DIR_FOR_TESTS));
     GameConstants::resetToInitialValues();
   }
@@ -48,15 +40,10 @@ class ScreenPicture : public testing_support::TestGame {
     ASSERT_TRUE(runtime().loadScene(name));
     frames(2);
   }
-  PixelImage draw() { return renderer_->draw(scene()); }
   void hide(const std::string& path) {
     scene().find(path)->setActive(false);
     frames(1);
   }
-
- private:
-  static inline std::unique_ptr<engine::render::HeadlessRenderer> renderer_;
-  static inline std::string skipReason_;
 };
 
 TEST_F(ScreenPicture, TheMainMenuShowsItsTitleButtonsAndDinosaur) {
