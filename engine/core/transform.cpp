@@ -5,6 +5,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 
+#include <optional>
+
 namespace engine {
 
 glm::quat eulerDegreesToQuat(glm::vec3 degrees) {
@@ -128,15 +130,23 @@ glm::vec3 Transform::lossyScale() const {
   return worldScale_;
 }
 
-void Transform::setPosition(glm::vec3 world) {
+glm::vec3 Transform::localPositionFor(glm::vec3 world) const {
   const Transform* parent = parentTransform();
-  localPosition_ = parent ? glm::vec3(parent->cachedInverseWorldMatrix() * glm::vec4(world, 1.0f)) : world;
+  return parent ? glm::vec3(parent->cachedInverseWorldMatrix() * glm::vec4(world, 1.0f)) : world;
+}
+
+glm::quat Transform::localRotationFor(glm::quat world) const {
+  const Transform* parent = parentTransform();
+  return glm::normalize(parent ? glm::inverse(parent->rotation()) * world : world);
+}
+
+void Transform::setPosition(glm::vec3 world) {
+  localPosition_ = localPositionFor(world);
   localChanged();
 }
 
 void Transform::setRotation(glm::quat world) {
-  const Transform* parent = parentTransform();
-  localRotation_ = glm::normalize(parent ? glm::inverse(parent->rotation()) * world : world);
+  localRotation_ = localRotationFor(world);
   localChanged();
 }
 
@@ -148,12 +158,28 @@ void Transform::rotateLocal(glm::vec3 degrees) {
   localChanged();
 }
 
-void Transform::lookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
-  glm::vec3 direction = worldTarget - position();
-  if (glm::dot(direction, direction) < 1e-12f) return;
+namespace {
+// The world rotation that points forward (+Z) along `direction` with `worldUp` up; none for
+// a direction of no length.
+std::optional<glm::quat> facing(glm::vec3 direction, glm::vec3 worldUp) {
+  if (glm::dot(direction, direction) < 1e-12f) return std::nullopt;
   direction = glm::normalize(direction);
   if (std::abs(glm::dot(direction, glm::normalize(worldUp))) > 0.9999f) worldUp = {0, 0, 1};
-  setRotation(glm::quatLookAtLH(direction, worldUp));
+  return glm::quatLookAtLH(direction, worldUp);
+}
+}  // namespace
+
+void Transform::lookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
+  if (auto rotation = facing(worldTarget - position(), worldUp)) setRotation(*rotation);
+}
+
+void Transform::setPositionAndLookAt(glm::vec3 world, glm::vec3 worldTarget, glm::vec3 worldUp) {
+  localPosition_ = localPositionFor(world);
+  // Aimed from the position as position() reads it back, which lookAt would aim from.
+  const Transform* parent = parentTransform();
+  glm::vec3 placed = parent ? glm::vec3(parent->cachedWorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+  if (auto rotation = facing(worldTarget - placed, worldUp)) localRotation_ = localRotationFor(*rotation);
+  localChanged();
 }
 
 glm::vec3 Transform::transformPoint(glm::vec3 local) const {

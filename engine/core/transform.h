@@ -70,6 +70,9 @@ class Transform {
   void rotateLocal(glm::vec3 degrees);
   /// Points forward (+Z) at `worldTarget`, keeping `worldUp` up.
   void lookAt(glm::vec3 worldTarget, glm::vec3 worldUp = {0, 1, 0});
+  /// setPosition(world) then lookAt(worldTarget, worldUp), bit for bit, as one change: what
+  /// moves along a path does both every frame.
+  void setPositionAndLookAt(glm::vec3 world, glm::vec3 worldTarget, glm::vec3 worldUp = {0, 1, 0});
 
   glm::vec3 transformPoint(glm::vec3 local) const;
   glm::vec3 inverseTransformPoint(glm::vec3 world) const;
@@ -97,6 +100,9 @@ class Transform {
 
  private:
   const Transform* parentTransform() const;
+  /// The local position and rotation that put the object at `world` and `worldRotation`.
+  glm::vec3 localPositionFor(glm::vec3 world) const;
+  glm::quat localRotationFor(glm::quat worldRotation) const;
   const glm::mat4& cachedWorldMatrix() const;
   /// The world matrix's inverse, kept with it: children placed by world values (a path
   /// follower every frame) would otherwise invert it at every call.

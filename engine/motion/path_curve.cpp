@@ -18,9 +18,14 @@ bool samePoint(glm::vec3 a, glm::vec3 b) { return glm::distance(a, b) < kSamePoi
 // Knot spacing of the centripetal kind: the square root of the chord.
 float knotStep(glm::vec3 a, glm::vec3 b) { return std::max(std::sqrt(glm::distance(a, b)), 1e-4f); }
 
-glm::vec3 blend(glm::vec3 a, glm::vec3 b, float ta, float tb, float t) {
-  return ((tb - t) * a + (t - ta) * b) / (tb - ta);
-}
+// Four floats worked on at once, one instruction for all four (x, y, z and a zero).
+typedef float Lanes __attribute__((vector_size(16)));
+
+Lanes lanes(glm::vec3 v) { return Lanes{v.x, v.y, v.z, 0.0f}; }
+
+// Each lane's sums are those of the same blend of glm::vec3, in the same order: the points
+// are the same bit for bit, for fewer instructions.
+Lanes blend(Lanes a, Lanes b, float ta, float tb, float t) { return ((tb - t) * a + (t - ta) * b) / (tb - ta); }
 
 }  // namespace
 
@@ -87,6 +92,12 @@ std::size_t PathCurve::sampleBefore(float d) const {
     }
     after = firstSampleOf_[guess];
   }
+  return sampleBeforeFrom(d, after == 0 ? 0 : after - 1);
+}
+
+std::size_t PathCurve::sampleBeforeFrom(float d, std::size_t near) const {
+  // The walk ends on the one sample whose span holds d, from wherever it starts.
+  std::size_t after = near + 1;
   while (after > 0 && d < distances_[after - 1]) --after;
   while (after < distances_.size() && !(d < distances_[after])) ++after;
   std::size_t sample = std::min(after, distances_.size() - 1);
@@ -109,15 +120,16 @@ glm::vec3 PathCurve::controlPoint(long index) const {
 
 glm::vec3 PathCurve::evaluate(std::size_t segment, float u) const {
   const Segment& s = segments_[segment];
-  const glm::vec3 p0 = s.p0, p1 = s.p1, p2 = s.p2, p3 = s.p3;
+  const Lanes p0 = lanes(s.p0), p1 = lanes(s.p1), p2 = lanes(s.p2), p3 = lanes(s.p3);
   const float t0 = 0.0f, t1 = s.t1, t2 = s.t2, t3 = s.t3;
   float t = t1 + u * (t2 - t1);
-  glm::vec3 a1 = blend(p0, p1, t0, t1, t);
-  glm::vec3 a2 = blend(p1, p2, t1, t2, t);
-  glm::vec3 a3 = blend(p2, p3, t2, t3, t);
-  glm::vec3 b1 = blend(a1, a2, t0, t2, t);
-  glm::vec3 b2 = blend(a2, a3, t1, t3, t);
-  return blend(b1, b2, t1, t2, t);
+  Lanes a1 = blend(p0, p1, t0, t1, t);
+  Lanes a2 = blend(p1, p2, t1, t2, t);
+  Lanes a3 = blend(p2, p3, t2, t3, t);
+  Lanes b1 = blend(a1, a2, t0, t2, t);
+  Lanes b2 = blend(a2, a3, t1, t3, t);
+  Lanes c = blend(b1, b2, t1, t2, t);
+  return {c[0], c[1], c[2]};
 }
 
 float PathCurve::wrapOrClamp(float distance) const {
@@ -133,8 +145,11 @@ glm::vec3 PathCurve::pointAt(float distance) const {
   if (points_.empty()) return glm::vec3(0.0f);
   if (segmentCount() == 0) return points_.front();
   float d = wrapOrClamp(distance);
-  // The last sample at or before d, then the share of the way to the next one.
-  std::size_t sample = sampleBefore(d);
+  return pointInSample(d, sampleBefore(d));
+}
+
+glm::vec3 PathCurve::pointInSample(float d, std::size_t sample) const {
+  // The share of the way from the sample to the next one.
   float span = distances_[sample + 1] - distances_[sample];
   float share = span > 0.0f ? std::clamp((d - distances_[sample]) / span, 0.0f, 1.0f) : 0.0f;
   std::size_t segment = sample / kSamplesPerSegment;
@@ -142,9 +157,8 @@ glm::vec3 PathCurve::pointAt(float distance) const {
   return evaluate(segment, u);
 }
 
-glm::vec3 PathCurve::directionAt(float distance) const {
+std::pair<float, float> PathCurve::directionReach(float distance) const {
   float total = length();
-  if (total <= 0.0f) return glm::vec3(0.0f);
   float reach = std::min(kDirectionReach, total / 4.0f);
   float behind = distance - reach, ahead = distance + reach;
   if (!closed_) {
@@ -152,9 +166,33 @@ glm::vec3 PathCurve::directionAt(float distance) const {
     ahead = std::min(wrapOrClamp(distance) + reach, total);
     behind = ahead - 2.0f * reach;
   }
-  glm::vec3 delta = pointAt(ahead) - pointAt(behind);
+  return {behind, ahead};
+}
+
+namespace {
+glm::vec3 directionBetween(glm::vec3 behind, glm::vec3 ahead) {
+  glm::vec3 delta = ahead - behind;
   float size = glm::length(delta);
   return size > 0.0f ? delta / size : glm::vec3(0.0f);
+}
+}  // namespace
+
+glm::vec3 PathCurve::directionAt(float distance) const {
+  if (length() <= 0.0f) return glm::vec3(0.0f);
+  auto [behind, ahead] = directionReach(distance);
+  return directionBetween(pointAt(behind), pointAt(ahead));
+}
+
+PathCurve::PointAndDirection PathCurve::pointAndDirectionAt(float distance) const {
+  if (length() <= 0.0f) return {pointAt(distance), glm::vec3(0.0f)};
+  const float d = wrapOrClamp(distance);
+  const std::size_t sample = sampleBefore(d);
+  auto [behind, ahead] = directionReach(distance);
+  behind = wrapOrClamp(behind);
+  ahead = wrapOrClamp(ahead);
+  glm::vec3 behindPoint = pointInSample(behind, sampleBeforeFrom(behind, sample));
+  glm::vec3 aheadPoint = pointInSample(ahead, sampleBeforeFrom(ahead, sample));
+  return {pointInSample(d, sample), directionBetween(behindPoint, aheadPoint)};
 }
 
 }  // namespace engine

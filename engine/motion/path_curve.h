@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,15 @@ class PathCurve {
   /// The unit direction of travel at `distance`; zero where the curve has no length.
   glm::vec3 directionAt(float distance) const;
 
+  struct PointAndDirection {
+    glm::vec3 point;
+    glm::vec3 direction;
+  };
+  /// pointAt(distance) and directionAt(distance), bit for bit, for less than the two apart:
+  /// the three curve points they take lie a few centimetres apart, so the samples of the
+  /// second and third are found from the first's.
+  PointAndDirection pointAndDirectionAt(float distance) const;
+
  private:
   /// What a segment's points are blended from: its four control points and their knots
   /// (the first knot is 0), worked out once when the curve is made.
@@ -45,6 +55,12 @@ class PathCurve {
   /// The last sample at or before `distance` (already wrapped or clamped); the one before
   /// the last at the very end.
   std::size_t sampleBefore(float distance) const;
+  /// The same, walking from `near`, a sample close to it: no index lookup.
+  std::size_t sampleBeforeFrom(float distance, std::size_t near) const;
+  /// The point at `distance` (wrapped or clamped), in `sample` (sampleBefore's).
+  glm::vec3 pointInSample(float distance, std::size_t sample) const;
+  /// The distances behind and ahead of `distance` that directionAt compares the points of.
+  std::pair<float, float> directionReach(float distance) const;
   void buildSampleIndex();
 
   std::vector<glm::vec3> points_;

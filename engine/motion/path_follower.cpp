@@ -89,11 +89,17 @@ void PathFollower::onFrame() {
 
 void PathFollower::place(const PathCurve& curve) {
   Transform& transform = object().transform();
-  glm::vec3 position = curve.pointAt(distance_);
-  transform.setPosition(position);
-  if (!orientToPath) return;
-  glm::vec3 heading = curve.directionAt(distance_) * (speed < 0.0f ? -1.0f : 1.0f);
-  if (heading != glm::vec3(0.0f)) transform.lookAt(position + heading);
+  if (!orientToPath) {
+    transform.setPosition(curve.pointAt(distance_));
+    return;
+  }
+  auto [position, direction] = curve.pointAndDirectionAt(distance_);
+  glm::vec3 heading = direction * (speed < 0.0f ? -1.0f : 1.0f);
+  if (heading != glm::vec3(0.0f)) {
+    transform.setPositionAndLookAt(position, position + heading);
+  } else {
+    transform.setPosition(position);
+  }
 }
 
 void PathFollower::arrive() {

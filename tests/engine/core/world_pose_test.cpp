@@ -86,6 +86,10 @@ TEST_F(WorldPoseTest, EveryChangeAboveOrOnTheObjectShowsInItsWorldValues) {
        [](WorldPoseTest& t) {
          t.middle.transform().lookAt({0, 0, -10});
        }},
+      {"middle moves and looks elsewhere in one change",
+       [](WorldPoseTest& t) {
+         t.middle.transform().setPositionAndLookAt({2, 0, 2}, {0, 1, -10});
+       }},
       {"middle's euler angles are set",
        [](WorldPoseTest& t) {
          t.middle.transform().setLocalEulerDegrees({0, 0, 20});
@@ -120,6 +124,29 @@ TEST_F(WorldPoseTest, AVersionReadWithoutAnyWorldValueStillChangesWithTheAncesto
   top.transform().setLocalPosition({0, 9, 0});
   EXPECT_NE(fresh.transform().worldVersion(), before);
   expectNear(fresh.transform().position(), glm::vec3(freshWorld(fresh)[3]));
+}
+
+// A follower moves and turns in one change: it must end up exactly where the two changes put
+// it, or moving things would drift from where they were before.
+TEST_F(WorldPoseTest, MovingAndTurningInOneChangeGivesTheTwoChangesPoseToTheBit) {
+  SceneObject& once = object("once", &middle);
+  SceneObject& twice = object("twice", &middle);
+  struct Case {
+    glm::vec3 position, target;
+  };
+  const Case cases[] = {{{3, 1, -2}, {4, 1, 5}},
+                        {{-0.3f, 7, 0.1f}, {-0.3f, 7, 0.2f}},
+                        {{10, 0, 10}, {10, 30, 10}},  // straight up: another up is taken
+                        {{1, 2, 3}, {1, 2, 3}},       // no direction: moved, not turned
+                        {{0.5f, 0.5f, 0.5f}, {-9, -9, 2}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.position.x << " " << c.position.y << " " << c.position.z);
+    twice.transform().setPosition(c.position);
+    twice.transform().lookAt(c.target);
+    once.transform().setPositionAndLookAt(c.position, c.target);
+    EXPECT_EQ(once.transform().localPosition(), twice.transform().localPosition());
+    EXPECT_EQ(once.transform().localRotation(), twice.transform().localRotation());
+  }
 }
 
 // Levelling code keeps only the heading: it must be the yaw the full conversion gives, to the

@@ -47,4 +47,24 @@ TEST(PathCurveTest, OpenCurvesStopAtTheirEndsAndClosedOnesWrapRound) {
   }
 }
 
+// Followers read the point and the direction together: what they get must be what the two
+// lookups give apart, to the bit, at the ends, past them and across the samples' spans.
+TEST(PathCurveTest, PointAndDirectionTogetherAreThoseReadApart) {
+  for (bool closed : {false, true}) {
+    PathCurve curve(kUnevenPoints, closed);
+    std::vector<float> distances{0.0f,  1e-3f, -1e-3f, curve.length(), curve.length() - 1e-3f, curve.length() + 0.5f,
+                                 -30.0f};
+    for (float d = -2.0f; d < curve.length() + 2.0f; d += 0.0137f) distances.push_back(d);
+    for (float d : distances) {
+      SCOPED_TRACE(testing::Message() << "closed " << closed << ", at " << d);
+      PathCurve::PointAndDirection both = curve.pointAndDirectionAt(d);
+      ASSERT_EQ(both.point, curve.pointAt(d));
+      ASSERT_EQ(both.direction, curve.directionAt(d));
+    }
+  }
+  PathCurve single({{1, 2, 3}}, false);
+  EXPECT_EQ(single.pointAndDirectionAt(4.0f).point, glm::vec3(1, 2, 3));
+  EXPECT_EQ(single.pointAndDirectionAt(4.0f).direction, glm::vec3(0.0f));
+}
+
 }  // namespace
