@@ -72,14 +72,36 @@ struct Candidate {
   game::Traffic* traffic = nullptr;
   game::Obstacles* obstacles = nullptr;
   bool person = false;  // a terrorist or civilian of levels 8-10, dead or alive
+  // The world box last worked out: that of `keptBox` at the object's world version
+  // `keptAt`, with the box's centre and size then. Most targets stand still, so it holds
+  // from frame to frame; a move of the object (a new world version) or a new centre or size
+  // makes it stale.
+  const engine::BoxCollider* keptBox = nullptr;
+  std::uint64_t keptAt = 0;
+  glm::vec3 keptCenter{0.0f}, keptSize{0.0f};
+  OrientedBox kept;
 };
+
+/// worldBox(box), for one of the candidate's boxes as its object stands now.
+const OrientedBox& boxNow(Candidate& candidate, const engine::BoxCollider& box) {
+  const std::uint64_t version = candidate.object->transform().worldVersion();
+  if (candidate.keptBox != &box || candidate.keptAt != version || candidate.keptCenter != box.center ||
+      candidate.keptSize != box.size) {
+    candidate.kept = worldBox(box);
+    candidate.keptBox = &box;
+    candidate.keptAt = version;
+    candidate.keptCenter = box.center;
+    candidate.keptSize = box.size;
+  }
+  return candidate.kept;
+}
 
 /// The candidates of a scene in scene order, found again only when the scene's layout changed.
 class TargetCandidates : public engine::SceneSystem {
  public:
   explicit TargetCandidates(engine::Scene& scene) : scene_(scene) {}
 
-  const std::vector<Candidate>& current() {
+  std::vector<Candidate>& current() {
     if (!found_ || foundAt_ != scene_.layoutVersion()) find();
     return candidates_;
   }
@@ -151,36 +173,36 @@ std::vector<Need> LevelTargets::needs() {
 }
 
 LevelTargets::LevelTargets(engine::Scene& scene) {
-  const std::vector<Candidate>& candidates = scene.system<TargetCandidates>().current();
+  std::vector<Candidate>& candidates = scene.system<TargetCandidates>().current();
   all_.reserve(candidates.size());
-  for (const Candidate& c : candidates) {
+  for (Candidate& c : candidates) {
     engine::SceneObject& object = *c.object;
     if (!object.activeInHierarchy() || object.isRemoved()) continue;
     if (c.obstacles != nullptr && object.compareTag("End")) {
       if (const engine::BoxCollider* way = firstBox(c, true))
-        all_.push_back({TargetKind::Exit, &object, nullptr, nullptr, worldBox(*way)});
+        all_.push_back({TargetKind::Exit, &object, nullptr, nullptr, boxNow(c, *way)});
       continue;
     }
     const engine::BoxCollider* box = firstBox(c);
     if (box == nullptr) continue;
     if (c.person) {
       if (auto kind = livingPersonKind(object))
-        all_.push_back({*kind, &object, nullptr, nullptr, worldBox(*box), c.follower, nullptr});
+        all_.push_back({*kind, &object, nullptr, nullptr, boxNow(c, *box), c.follower, nullptr});
       continue;
     }
     if (c.building != nullptr) {
       if (object.compareTag("building") && !c.building->isSinking) {
-        all_.push_back({TargetKind::Building, &object, c.building, nullptr, worldBox(*box)});
+        all_.push_back({TargetKind::Building, &object, c.building, nullptr, boxNow(c, *box)});
       }
       continue;
     }
     game::DestinationPoint* mover = c.mover;
     if (mover == nullptr || mover->oneTimeCheck) continue;
     if (object.compareTag("traffic") && mover->vehicleKind() != nullptr) {
-      all_.push_back({kindOfVehicle(mover->vehicleKind()->kind), &object, nullptr, mover, worldBox(*box), c.follower,
-                        c.traffic});
+      all_.push_back(
+          {kindOfVehicle(mover->vehicleKind()->kind), &object, nullptr, mover, boxNow(c, *box), c.follower, c.traffic});
     } else if (object.compareTag("animal")) {
-      all_.push_back({TargetKind::Animal, &object, nullptr, mover, worldBox(*box), c.follower, c.traffic});
+      all_.push_back({TargetKind::Animal, &object, nullptr, mover, boxNow(c, *box), c.follower, c.traffic});
     }
   }
 }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace autoplay_tests {
 namespace {
@@ -21,6 +23,14 @@ class LevelTargetsTest : public testing_support::TestGame {
     o.addComponent<engine::BoxCollider>().size = glm::vec3(4.0f);
     o.addComponent<game::CameraShake>();
     return o;
+  }
+  /// The body the list gives the object, if it lists it.
+  std::optional<autoplay::OrientedBox> body(const engine::SceneObject& o) {
+    autoplay::LevelTargets targets(scene());
+    for (const autoplay::Target& t : targets.all()) {
+      if (t.object == &o) return t.body;
+    }
+    return std::nullopt;
   }
   bool listed(const engine::SceneObject& o) {
     autoplay::LevelTargets targets(scene());
@@ -54,6 +64,68 @@ TEST_F(LevelTargetsTest, TheListFollowsBuildingsSwitchedOffRemovedAndPutUpLater)
   EXPECT_TRUE(listed(third));
   scene().remove(*third.getComponent<game::CameraShake>());
   EXPECT_FALSE(listed(third)) << "no longer a building";
+}
+
+// A body is worked out again only when its object moved or its box changed: every such change
+// must show in the next list, exactly as a fresh reading of the box gives it.
+TEST_F(LevelTargetsTest, BodiesFollowEveryMoveOfTheirObjectAndEveryChangeOfTheirBox) {
+  auto& block = object("Block");
+  auto& tower = building("Tower");
+  tower.setParent(&block, false);
+  auto* box = tower.getComponent<engine::BoxCollider>();
+  auto& spare = tower.addComponent<engine::BoxCollider>();
+  spare.size = glm::vec3(1.0f, 9.0f, 1.0f);
+  frames(1);
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    const engine::BoxCollider* struck;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, box},
+      {"the building moves",
+       [&] {
+         tower.transform().setLocalPosition({3, 0, 1});
+       },
+       box},
+      {"its block turns",
+       [&] {
+         block.transform().setLocalEulerDegrees({0, 40, 0});
+       },
+       box},
+      {"its block grows",
+       [&] {
+         block.transform().setLocalScale({2, 1, 2});
+       },
+       box},
+      {"the box moves off centre",
+       [&] {
+         box->center = {0, 1, 0};
+       },
+       box},
+      {"the box grows",
+       [&] {
+         box->size = {5, 6, 7};
+       },
+       box},
+      {"the box is switched off", [&] { box->setEnabled(false); }, &spare},
+      {"the spare box grows",
+       [&] {
+         spare.size = {2, 9, 2};
+       },
+       &spare},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    ASSERT_TRUE(body(tower));  // read before the change
+    c.apply();
+    std::optional<autoplay::OrientedBox> now = body(tower);
+    ASSERT_TRUE(now);
+    autoplay::OrientedBox fresh = autoplay::worldBox(*c.struck);
+    EXPECT_EQ(now->center, fresh.center);
+    EXPECT_EQ(now->rotation, fresh.rotation);
+    EXPECT_EQ(now->halfSize, fresh.halfSize);
+  }
 }
 
 }  // namespace
