@@ -71,24 +71,25 @@ struct Candidate {
   engine::PathFollower* follower = nullptr;
   game::Traffic* traffic = nullptr;
   game::Obstacles* obstacles = nullptr;
-  bool person = false;  // a terrorist or civilian of levels 8-10, dead or alive
-  // The world box last worked out: that of `keptBox` at the object's world version
-  // `keptAt`, with the box's centre and size then. Most targets stand still, so it holds
-  // from frame to frame; a move of the object (a new world version) or a new centre or size
-  // makes it stale.
-  const engine::BoxCollider* keptBox = nullptr;
+  bool person = false;         // a terrorist or civilian of levels 8-10, dead or alive
+  engine::ObjectHandle alive;  // the object, empty once it is freed
+  // The world box last worked out: that of a box of the object at the object's world
+  // version `keptAt`, with the box's centre and size then (which is all a world box is made
+  // of). Most targets stand still, so it holds from frame to frame; a move of the object (a
+  // new world version) or a box of another centre or size makes it stale.
   std::uint64_t keptAt = 0;
   glm::vec3 keptCenter{0.0f}, keptSize{0.0f};
   OrientedBox kept;
+  bool keeps = false;
 };
 
 /// worldBox(box), for one of the candidate's boxes as its object stands now.
 const OrientedBox& boxNow(Candidate& candidate, const engine::BoxCollider& box) {
   const std::uint64_t version = candidate.object->transform().worldVersion();
-  if (candidate.keptBox != &box || candidate.keptAt != version || candidate.keptCenter != box.center ||
+  if (!candidate.keeps || candidate.keptAt != version || candidate.keptCenter != box.center ||
       candidate.keptSize != box.size) {
     candidate.kept = worldBox(box);
-    candidate.keptBox = &box;
+    candidate.keeps = true;
     candidate.keptAt = version;
     candidate.keptCenter = box.center;
     candidate.keptSize = box.size;
@@ -96,37 +97,72 @@ const OrientedBox& boxNow(Candidate& candidate, const engine::BoxCollider& box) 
   return candidate.kept;
 }
 
-/// The candidates of a scene in scene order, found again only when the scene's layout changed.
+/// Reads what of `c` its object's components make it (its boxes, its kinds); false when that
+/// is no candidate. `boxes` is a scratch list, given so that the many objects that are no
+/// candidate need no list of their own.
+bool readCandidate(Candidate& c, std::vector<const engine::BoxCollider*>& boxes) {
+  boxes.clear();
+  c.building = nullptr;
+  c.mover = nullptr;
+  c.follower = nullptr;
+  c.traffic = nullptr;
+  c.obstacles = nullptr;
+  c.person = false;
+  for (const auto& component : c.object->components()) {
+    const engine::Component& k = *component;
+    if (isA<engine::BoxCollider>(k)) boxes.push_back(static_cast<const engine::BoxCollider*>(&k));
+    if (k.isRemoved()) continue;  // the first of each other kind that stays, as getComponent finds it
+    keepFirst(c.building, k);
+    keepFirst(c.mover, k);
+    keepFirst(c.follower, k);
+    keepFirst(c.traffic, k);
+    keepFirst(c.obstacles, k);
+    c.person = c.person || isPersonComponent(k);
+  }
+  if (boxes.empty()) return false;
+  if (c.building == nullptr && c.mover == nullptr && c.obstacles == nullptr && !c.person) return false;
+  c.boxes = boxes;
+  return true;
+}
+
+/// The candidates of a scene in scene order. They are looked for over the whole scene only
+/// when something was added to it or moved in it; after removals alone (a wreck, a fallen
+/// building) the list is the old one less what went: taking things away makes no object a
+/// candidate that was none, nor changes the order.
 class TargetCandidates : public engine::SceneSystem {
  public:
   explicit TargetCandidates(engine::Scene& scene) : scene_(scene) {}
 
   std::vector<Candidate>& current() {
-    if (!found_ || foundAt_ != scene_.layoutVersion()) find();
+    if (!found_ || foundAdditions_ != scene_.additionsVersion()) {
+      find();
+    } else if (foundAt_ != scene_.layoutVersion()) {
+      dropRemoved();
+    }
     return candidates_;
   }
 
  private:
   void find() {
     candidates_.clear();
+    std::vector<const engine::BoxCollider*> boxes;
     scene_.forEachObject([&](engine::SceneObject& object) {
       Candidate c{&object};
-      for (const auto& component : object.components()) {
-        const engine::Component& k = *component;
-        if (isA<engine::BoxCollider>(k)) c.boxes.push_back(static_cast<const engine::BoxCollider*>(&k));
-        if (k.isRemoved()) continue;  // the first of each other kind that stays, as getComponent finds it
-        keepFirst(c.building, k);
-        keepFirst(c.mover, k);
-        keepFirst(c.follower, k);
-        keepFirst(c.traffic, k);
-        keepFirst(c.obstacles, k);
-        c.person = c.person || isPersonComponent(k);
-      }
-      if (c.boxes.empty()) return;
-      if (c.building == nullptr && c.mover == nullptr && c.obstacles == nullptr && !c.person) return;
+      if (!readCandidate(c, boxes)) return;
+      c.alive.reset(&object);
       candidates_.push_back(std::move(c));
     });
     found_ = true;
+    foundAt_ = scene_.layoutVersion();
+    foundAdditions_ = scene_.additionsVersion();
+  }
+
+  // What find() would find now: the candidates whose objects are still in the scene, each
+  // read again (a component removed on its own may have been its box or its kind).
+  void dropRemoved() {
+    std::vector<const engine::BoxCollider*> boxes;
+    std::erase_if(candidates_,
+                  [&](Candidate& c) { return !c.alive || c.object->isRemoved() || !readCandidate(c, boxes); });
     foundAt_ = scene_.layoutVersion();
   }
 
@@ -134,6 +170,7 @@ class TargetCandidates : public engine::SceneSystem {
   std::vector<Candidate> candidates_;
   bool found_ = false;
   std::uint64_t foundAt_ = 0;
+  std::uint64_t foundAdditions_ = 0;
 };
 
 /// The candidate's first switched-on box that is a trigger (or, by default, solid).

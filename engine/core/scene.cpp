@@ -25,6 +25,7 @@ SceneObject& Scene::createObject(std::string name, SceneObject* parent, bool act
   raw.activeSelf_ = active;
   objects_.push_back(std::move(object));
   ++layoutVersion_;
+  ++additionsVersion_;
   raw.parent_ = parent;
   if (parent != nullptr) {
     parent->children_.push_back(&raw);
@@ -39,6 +40,7 @@ SceneObject& Scene::createObject(std::string name, SceneObject* parent, bool act
 void Scene::attachRoot(SceneObject& object) {
   roots_.push_back(&object);
   ++layoutVersion_;
+  ++additionsVersion_;
 }
 
 void Scene::detachFromTree(SceneObject& object) {
@@ -48,12 +50,14 @@ void Scene::detachFromTree(SceneObject& object) {
   object.parent_ = nullptr;
   object.transform_.worldChanged();
   ++layoutVersion_;
+  if (!object.removed_) ++additionsVersion_;  // moving elsewhere, not being freed
 }
 
 // --- lifecycle -------------------------------------------------------------------------
 
 void Scene::componentAdded(Component& component) {
   ++layoutVersion_;
+  ++additionsVersion_;
   if (component.object().activeInHierarchy()) activate(component);
 }
 
@@ -370,6 +374,7 @@ void Scene::transferTo(SceneObject& object, Scene& target) {
   }
   target.roots_.push_back(&object);
   ++target.layoutVersion_;
+  ++target.additionsVersion_;
 }
 
 void Scene::addSystem(std::type_index type, std::unique_ptr<SceneSystem> system) {

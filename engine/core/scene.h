@@ -80,6 +80,10 @@ class Scene {
   /// Changes whenever an object or a component is added, removed or freed, or an object
   /// moves to another parent: what a reader built from the scene's layout stands until then.
   std::uint64_t layoutVersion() const { return layoutVersion_; }
+  /// Changes whenever an object or a component is added, or a live object moves to another
+  /// parent or scene: the layout changes that can bring something new into a reader's list,
+  /// or change its order. While it stands, the layout changes by removals alone.
+  std::uint64_t additionsVersion() const { return additionsVersion_; }
 
   template <typename S>
   S& system();
@@ -130,6 +134,7 @@ class Scene {
   std::string name_;
   bool live_ = false;
   std::uint64_t layoutVersion_ = 0;
+  std::uint64_t additionsVersion_ = 0;
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
   std::vector<SceneObject*> roots_;
   std::vector<Component*> startQueue_;

@@ -66,6 +66,38 @@ TEST_F(LevelTargetsTest, TheListFollowsBuildingsSwitchedOffRemovedAndPutUpLater)
   EXPECT_FALSE(listed(third)) << "no longer a building";
 }
 
+// After removals alone the list is the old one less what went, without a look over the scene:
+// it must lose what went with a removed parent, follow a box removed on its own, and never
+// read an object once it is freed.
+TEST_F(LevelTargetsTest, RemovalsAloneLeaveTheListAsALookOverTheSceneWouldFindIt) {
+  auto& block = object("Block");
+  auto& inBlock = building("InBlock");
+  inBlock.setParent(&block, false);
+  auto& twoBoxes = building("TwoBoxes");
+  auto& spare = twoBoxes.addComponent<engine::BoxCollider>();
+  spare.size = glm::vec3(1.0f, 9.0f, 1.0f);
+  auto& lone = building("Lone");
+  frames(1);
+  ASSERT_TRUE(listed(inBlock) && listed(twoBoxes) && listed(lone));
+
+  scene().remove(block);
+  EXPECT_FALSE(listed(inBlock)) << "gone with its parent";
+  scene().remove(*twoBoxes.getComponent<engine::BoxCollider>());
+  frames(1);  // both freed
+  EXPECT_FALSE(listed(inBlock));
+  std::optional<autoplay::OrientedBox> left = body(twoBoxes);
+  ASSERT_TRUE(left) << "still a building, by its other box";
+  EXPECT_EQ(left->halfSize, autoplay::worldBox(spare).halfSize);
+
+  scene().remove(spare);
+  frames(1);
+  EXPECT_FALSE(listed(twoBoxes)) << "no box left";
+  EXPECT_TRUE(listed(lone));
+  scene().remove(lone);
+  frames(1);
+  EXPECT_FALSE(listed(lone));
+}
+
 // A body is worked out again only when its object moved or its box changed: every such change
 // must show in the next list, exactly as a fresh reading of the box gives it.
 TEST_F(LevelTargetsTest, BodiesFollowEveryMoveOfTheirObjectAndEveryChangeOfTheirBox) {
