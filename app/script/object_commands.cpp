@@ -68,13 +68,15 @@ const engine::FieldDescription& targetField(std::string_view spec) {
 }
 
 // As a scene file writes it: numbers and flags as themselves, a bare word given to a text
-// field as that text, an object or component as the script names it, and vectors and lists
-// as JSON ("[1, 2, 3]").
+// field as that text, an object or component as the script names it (`absent` for none),
+// and vectors and lists as JSON ("[1, 2, 3]").
 Json fieldValue(const engine::FieldDescription& field, const ScriptWord& word) {
   std::string type = field.typeName();
   if (type == "bool" || type == "int" || type == "float") return scalarFromWord(word);
-  if (type == "string" || type == "object" || engine::TypeRegistry::global().find(type) != nullptr) {
-    return Json(word.text);
+  if (type == "string") return Json(word.text);
+  if (type == "object" || engine::TypeRegistry::global().find(type) != nullptr) {
+    // `absent`, bare, empties the reference, as a scene that leaves it unset.
+    return !word.quoted && word.text == "absent" ? Json(nullptr) : Json(word.text);
   }
   Json value = Json::parse(word.text, nullptr, false);
   if (value.is_discarded()) badScript("{} takes a {} value written as JSON, not \"{}\"", field.label, type, word.text);

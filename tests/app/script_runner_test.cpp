@@ -184,6 +184,8 @@ expect ScriptProbe.label == "12"
 expect ScriptProbe.target == /HUD
 expect ScriptProbe.partner == /Managers
 expect ScriptProbe.targets.1 == /HUD
+set ScriptProbe@/World/Crate.target absent
+expect ScriptProbe@/World/Crate.target == absent
 )");
   EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
   EXPECT_EQ(manager().label, "12");
