@@ -6,6 +6,7 @@
 #include "app/script/script_error.h"
 #include "app/script/standard_language.h"
 
+#include "engine/core/scene_file_json.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_hit_test.h"
 
@@ -78,9 +79,11 @@ Json fieldValue(const engine::FieldDescription& field, const ScriptWord& word) {
     // `absent`, bare, empties the reference, as a scene that leaves it unset.
     return !word.quoted && word.text == "absent" ? Json(nullptr) : Json(word.text);
   }
-  Json value = Json::parse(word.text, nullptr, false);
-  if (value.is_discarded()) badScript("{} takes a {} value written as JSON, not \"{}\"", field.label, type, word.text);
-  return value;
+  // Read as the scene files are, so a value nested past their limit is refused, not recursed.
+  std::string error;
+  auto parsed = engine::parseJsonText(word.text, "the value", error);
+  if (parsed == nullptr) badScript("{} takes a {} value written as JSON: {}", field.label, type, error);
+  return parsed->root().toJson();
 }
 
 template <typename T>

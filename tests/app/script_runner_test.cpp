@@ -57,7 +57,7 @@ TEST_F(ScriptTest, FailingExpectStopsWithFileLineExpectedAndGot) {
 
 TEST_F(ScriptTest, BadLinesExitTwoSayingWhich) {
   struct Case {
-    const char* line;
+    std::string line;
     const char* message;
     const char* scene = "Arena";
   };
@@ -88,7 +88,9 @@ TEST_F(ScriptTest, BadLinesExitTwoSayingWhich) {
       {"set ScriptProbe.partner.count 3",
        "set writes one field of one component: \"ScriptProbe.partner.count\" is a chain"},
       {"set ScriptProbe.count many", "ScriptProbe.count: expected an integer, got a text (\"many\")"},
-      {"set ScriptProbe.targets oops", "ScriptProbe.targets takes a object[] value written as JSON, not \"oops\""},
+      {"set ScriptProbe.targets oops", "ScriptProbe.targets takes a object[] value written as JSON: the value: "},
+      {"set ScriptProbe.targets \"" + std::string(300, '[') + "\"",
+       "ScriptProbe.targets takes a object[] value written as JSON: the value: "},
       // lines that name what is not there
       {"load Nowhere", "no scene named \"Nowhere\" (scenes: Arena, Other)"},
       {"click Ghost", "no object named \"Ghost\" in scene \"Arena\""},
