@@ -104,6 +104,7 @@ TEST_F(ScriptTest, BadLinesExitTwoSayingWhich) {
       {"expect ScriptProbe.count.more == 1", "ScriptProbe.count is a int value, not an object or component"},
       {"expect ScriptProbe.targets.5 == x", "ScriptProbe.targets has no entry 5 (it has 2)"},
       {"expect text /World/Crate == x", "no text element on or under /World/Crate"},
+      {"expect animator /World/Crate == x", "no Animator on or under /World/Crate"},
       {"set ScriptProbe@/HUD.count 1", "object /HUD has no ScriptProbe component"},
       {"set ScriptProbe.target /World/Nothing", "ScriptProbe.target on /Managers: "},
   };
