@@ -159,6 +159,18 @@ expect position Managers == "1 2.5 -3"
   EXPECT_EQ(manager().partner->count, 3);
 }
 
+TEST_F(ScriptTest, AnAnimatorsBooleansReadByNameAndOneNeverSetReadsFalse) {
+  auto outcome = run(R"(load Arena
+expect Animator.parameters.isRun == true
+expect ScriptProbe.target.Animator.parameters.isRun == true
+expect Animator@/World/Crate.parameters.goUp == false
+expect Animator.parameters.isRun.more == true
+)");
+  EXPECT_EQ(outcome.exitCode, 2) << outcome.message;
+  EXPECT_THAT(outcome.message,
+              HasSubstr("test.script:5: Animator.parameters.isRun is a bool value, not an object or component"));
+}
+
 TEST_F(ScriptTest, ClickHonoursTheButtonsInteractableFlag) {
   auto outcome = run(R"(load Arena
 click /HUD/Locked
