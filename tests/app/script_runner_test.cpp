@@ -68,6 +68,7 @@ TEST_F(ScriptTest, BadLinesExitTwoSayingWhich) {
       {"print \"open", "a quoted text is not closed"},
       {"key Esc tap", "no key named \"Esc\""},
       {"key Space hold", "key's action must be one of press|release|tap, not \"hold\""},
+      {"pointer hold", "pointer's action must be one of press|release|tap, not \"hold\""},
       {"store rateUs lots", "store's value must be a whole number, not \"lots\""},
       {"state nothing 3", "GameConstants has no field \"nothing\" (fields: activeLevel, rateUsCount,"},
       {"expect scene = Arena", "expect needs a comparison"},
