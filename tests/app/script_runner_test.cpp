@@ -172,6 +172,18 @@ expect Animator.parameters.isRun.more == true
               HasSubstr("test.script:5: Animator.parameters.isRun is a bool value, not an object or component"));
 }
 
+TEST_F(ScriptTest, ExistsSaysWhetherTheSceneHoldsAnObject) {
+  auto outcome = run(R"(load Arena
+expect exists /World/Crate == true
+expect exists Crate == true
+expect exists Twin == true
+expect exists Ghost == false
+expect exists /World/Ghost == false
+expect exists ScriptProbe.target == true
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+}
+
 TEST_F(ScriptTest, ClickHonoursTheButtonsInteractableFlag) {
   auto outcome = run(R"(load Arena
 click /HUD/Locked
