@@ -44,6 +44,16 @@ Json position(ScriptContext& script, std::string_view spec) {
   return Json::array({p.x, p.y, p.z});
 }
 
+// Whether the scene holds the object now: false once it has been removed (a wrecked car, a
+// fallen building). A path or a name is looked for; a field chain must still resolve.
+Json exists(ScriptContext& script, std::string_view spec) {
+  const engine::Scene& scene = script.scene();
+  if (spec.starts_with('/')) return Json(scene.tryFind(spec) != nullptr);
+  if (!startsWithComponentType(spec)) return Json(!scene.findAllNamed(spec).empty());
+  findScriptObject(scene, spec);
+  return Json(true);
+}
+
 Json storedValue(ScriptContext& script, std::string_view key) {
   auto& store = script.runtime.service<engine::ProgressStore>();
   if (!store.hasKey(key)) return nullptr;
@@ -62,6 +72,7 @@ void addStandardQueries(ScriptQueries& queries) {
   queries.add({"active", Form::WordAndObject, "active OBJECT", [](ScriptContext& s, std::string_view spec) {
                  return Json(findScriptObject(s.scene(), spec).activeInHierarchy());
                }});
+  queries.add({"exists", Form::WordAndObject, "exists OBJECT", exists});
   queries.add({"text", Form::WordAndObject, "text OBJECT", firstText});
   queries.add({"texts", Form::WordAndObject, "texts OBJECT", allTexts});
   queries.add({"animator", Form::WordAndObject, "animator OBJECT", animatorFlags});

@@ -70,6 +70,7 @@ TEST_F(ScriptTest, BadLinesExitTwoSayingWhich) {
       {"print \"open", "a quoted text is not closed"},
       {"key Esc tap", "no key named \"Esc\""},
       {"key Space hold", "key's action must be one of press|release|tap, not \"hold\""},
+      {"pointer hold", "pointer's action must be one of press|release|tap, not \"hold\""},
       {"store rateUs lots", "store's value must be a whole number, not \"lots\""},
       {"state nothing 3", "GameConstants has no field \"nothing\" (fields: activeLevel, rateUsCount,"},
       {"expect scene = Arena", "expect needs a comparison"},
@@ -104,7 +105,7 @@ TEST_F(ScriptTest, BadLinesExitTwoSayingWhich) {
       {"expect ScriptProbe.count.more == 1", "ScriptProbe.count is a int value, not an object or component"},
       {"expect ScriptProbe.targets.5 == x", "ScriptProbe.targets has no entry 5 (it has 2)"},
       {"expect text /World/Crate == x", "no text element on or under /World/Crate"},
-      {"expect animator /World/Crate == x", "no Animator on or under /World/Crate"},
+      {"expect animator /HUD/carScore == x", "no Animator on or under /HUD/carScore"},
       {"set ScriptProbe@/HUD.count 1", "object /HUD has no ScriptProbe component"},
       {"set ScriptProbe.target /World/Nothing", "ScriptProbe.target on /Managers: "},
   };
@@ -173,6 +174,30 @@ expect position Managers == "1 2.5 -3"
   EXPECT_EQ(manager().partner->count, 3);
 }
 
+TEST_F(ScriptTest, AnAnimatorsBooleansReadByNameAndOneNeverSetReadsFalse) {
+  auto outcome = run(R"(load Arena
+expect Animator.parameters.isRun == true
+expect ScriptProbe.target.Animator.parameters.isRun == true
+expect Animator@/World/Crate.parameters.goUp == false
+expect Animator.parameters.isRun.more == true
+)");
+  EXPECT_EQ(outcome.exitCode, 2) << outcome.message;
+  EXPECT_THAT(outcome.message,
+              HasSubstr("test.script:5: Animator.parameters.isRun is a bool value, not an object or component"));
+}
+
+TEST_F(ScriptTest, ExistsSaysWhetherTheSceneHoldsAnObject) {
+  auto outcome = run(R"(load Arena
+expect exists /World/Crate == true
+expect exists Crate == true
+expect exists Twin == true
+expect exists Ghost == false
+expect exists /World/Ghost == false
+expect exists ScriptProbe.target == true
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+}
+
 TEST_F(ScriptTest, SetWritesAFieldAsTheSceneFileWould) {
   auto outcome = run(R"(load Arena
 set ScriptProbe.count 4
@@ -195,7 +220,7 @@ expect ScriptProbe@/World/Crate.target == absent
   EXPECT_EQ(manager().partner.get(), &manager());
 }
 
-TEST_F(ScriptTest, TextsListEveryTextElementAndTheDeviceQueriesWhatTheGameAskedFor) {
+TEST_F(ScriptTest, TextsAnimatorFlagsAndTheDeviceQueriesReadWhatTheScreenDoesNotShow) {
   runtime().loadScene("Arena");
   auto& label = scene().find("/HUD")->addComponent<engine::Text>();
   label.text = "Cars";
@@ -203,6 +228,7 @@ TEST_F(ScriptTest, TextsListEveryTextElementAndTheDeviceQueriesWhatTheGameAskedF
 expect texts /HUD contains "0 / 3"
 expect texts /HUD contains Cars
 expect texts /HUD/carScore == "0 / 3"
+expect animator /World contains "\"isRun\":true"
 expect timeScale == 1
 expect sleepTimeout == -2
 expect orientation == landscapeLeft
