@@ -86,22 +86,13 @@ Json fieldValue(const engine::FieldDescription& field, const ScriptWord& word) {
   return parsed->root().toJson();
 }
 
-template <typename T>
-void decodeAs(const Json& value) {
-  T scratch{};
-  engine::FieldCodec<T>::fromJson(scratch, value, nullptr);
-}
-
 void checkSet(const ScriptWords& arguments, const ScriptLanguage&) {
   const engine::FieldDescription& field = targetField(arguments[0].text);
   Json value = fieldValue(field, arguments[1]);
   // A plain value that cannot fit the field is the script's fault, found before it runs;
   // references are checked when the line runs, against the scene then loaded.
-  std::string type = field.typeName();
   try {
-    if (type == "bool") decodeAs<bool>(value);
-    if (type == "int") decodeAs<int>(value);
-    if (type == "float") decodeAs<float>(value);
+    checkPlainValue(field.typeName(), value);
   } catch (const engine::ContentFault& fault) {
     badScript("{}: {}", field.label, fault.what());
   }
