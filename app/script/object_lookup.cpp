@@ -52,6 +52,10 @@ engine::SceneObject& objectAtPath(const engine::Scene& scene, const Json& path, 
 ChainPoint intoField(const ChainPoint& at, std::string_view name) {
   const engine::TypeDescription& type = at.component->description();
   const engine::FieldDescription* field = type.field(name);
+  if (field == nullptr && name == kEnabledSwitch) {
+    // The component's own switch, which a scene file sets with "enabled" beside its fields.
+    return {nullptr, nullptr, Json(at.component->isEnabled()), "bool", at.label + "." + std::string(name)};
+  }
   if (field == nullptr) badScript("{} has no field \"{}\" (fields: {})", type.name, name, fieldNames(type));
   return {nullptr, nullptr, field->read(*at.component), field->typeName(), at.label + "." + std::string(name)};
 }

@@ -25,6 +25,10 @@
 
 namespace app {
 
+/// A chain step that reads a component's own enabled switch (`GamePlayManager.listener.enabled`)
+/// wherever its type has no field of that name.
+inline constexpr std::string_view kEnabledSwitch = "enabled";
+
 /// The object `spec` names.
 engine::SceneObject& findScriptObject(const engine::Scene& scene, std::string_view spec);
 /// The component `spec` (COMPONENT or COMPONENT@OBJECT) names.

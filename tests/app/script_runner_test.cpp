@@ -89,6 +89,7 @@ TEST_F(ScriptTest, BadLinesExitTwoSayingWhich) {
       {"set ScriptProbe.partner.count 3",
        "set writes one field of one component: \"ScriptProbe.partner.count\" is a chain"},
       {"set ScriptProbe.count many", "ScriptProbe.count: expected an integer, got a text (\"many\")"},
+      {"set ScriptProbe.enabled maybe", "ScriptProbe.enabled: expected true or false, got a text (\"maybe\")"},
       {"set ScriptProbe.targets oops", "ScriptProbe.targets takes a object[] value written as JSON: the value: "},
       {"set ScriptProbe.targets \"" + std::string(300, '[') + "\"",
        "ScriptProbe.targets takes a object[] value written as JSON: the value: "},
@@ -214,6 +215,9 @@ expect ScriptProbe.partner == /Managers
 expect ScriptProbe.targets.1 == /HUD
 set ScriptProbe@/World/Crate.target absent
 expect ScriptProbe@/World/Crate.target == absent
+expect ScriptProbe.partner.enabled == true
+set ScriptProbe.enabled false
+expect ScriptProbe@/Managers.enabled == false
 )");
   EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
   EXPECT_EQ(manager().label, "12");
