@@ -8,8 +8,9 @@
 //              "GamePlayManager.AL.dinosaur"   type in the scene (an active one first), then
 //                                              its fields; a field holding a component goes
 //                                              on into that component's fields, one holding
-//                                              an object into the component named next, and
-//                                              a number picks an entry of an array field
+//                                              an object into the component named next; a
+//                                              number picks an entry of an array field, a
+//                                              name a member of a JSON object value
 //   COMPONENT  "Timer"                         the first component of that type in the scene
 //              "Timer@/HUD/timer"              the one on that object (the object part ends
 //                                              at the first dot)
