@@ -297,5 +297,16 @@ expect sound.never == absent
   EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
 }
 
+// Feature groups add their own entries; one taking a name another group already has would
+// leave that group's entry silently dead, so the language refuses it at start-up.
+TEST(ScriptLanguageTables, ANameAddedTwiceIsRefused) {
+  app::ScriptLanguage language = app::standardScriptLanguage();
+  EXPECT_THROW(language.commands.add({"load", "SCENE", 1, 1, nullptr, nullptr}), std::logic_error);
+  EXPECT_THROW(language.queries.add({"text", app::ScriptQuery::Form::WordAndObject, "text OBJECT", nullptr}),
+               std::logic_error);
+  // The same name in another form is another query.
+  EXPECT_NO_THROW(language.queries.add({"text", app::ScriptQuery::Form::Dotted, "text.FIELD", nullptr}));
+}
+
 }  // namespace
 }  // namespace app_tests
