@@ -48,11 +48,27 @@ engine::SceneObject& objectAtPath(const engine::Scene& scene, const Json& path, 
   return *object;
 }
 
+// Every component has its own switch; a type's field of that name comes first.
+constexpr std::string_view kEnabledSwitch = "enabled";
+
 ChainPoint intoField(const ChainPoint& at, std::string_view name) {
   const engine::TypeDescription& type = at.component->description();
   const engine::FieldDescription* field = type.field(name);
+  std::string label = at.label + "." + std::string(name);
+  if (field == nullptr && name == kEnabledSwitch) return {nullptr, nullptr, Json(at.component->isEnabled()), "bool", label};
   if (field == nullptr) badScript("{} has no field \"{}\" (fields: {})", type.name, name, fieldNames(type));
-  return {nullptr, nullptr, field->read(*at.component), field->typeName(), at.label + "." + std::string(name)};
+  return {nullptr, nullptr, field->read(*at.component), field->typeName(), label};
+}
+
+// A field of named values (an Animator's parameters) goes on into the value of that name.
+ChainPoint intoNamedValue(const ChainPoint& at, std::string_view name) {
+  auto entry = at.value.find(std::string(name));
+  if (entry == at.value.end()) {
+    std::string names;
+    for (const auto& [key, value] : at.value.items()) names += (names.empty() ? "" : ", ") + key;
+    badScript("{} has no value named \"{}\" (names: {})", at.label, name, names.empty() ? "none" : names);
+  }
+  return {nullptr, nullptr, *entry, entry->type_name(), at.label + "." + std::string(name)};
 }
 
 ChainPoint intoComponent(const ChainPoint& at, std::string_view typeName) {
@@ -87,6 +103,7 @@ ChainPoint step(const engine::Scene& scene, const ChainPoint& at, std::string_vi
   if (at.component != nullptr) return intoField(at, part);
   if (at.object != nullptr) return intoComponent(at, part);
   if (at.type.ends_with("[]")) return intoEntry(at, part);
+  if (at.value.is_object()) return intoNamedValue(at, part);
   return step(scene, followReference(scene, at), part);
 }
 

@@ -1,5 +1,6 @@
 #include "tests/app/script_fixture.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
@@ -47,6 +48,9 @@ void buildArena(engine::Scene& scene) {
   auto& world = scene.createObject("World");
   auto& crate = scene.createObject("Crate", &world);
   manager.partner.reset(&crate.addComponent<ScriptProbe>());
+  auto& lid = crate.addComponent<engine::Animator>();
+  lid.setBool("isOpen", true);
+  lid.setEnabled(false);
   manager.target.reset(&crate);
   scene.createObject("Hidden", &world, false);
   auto& hud = scene.createObject("HUD");

@@ -3,7 +3,7 @@
 // text and two buttons, a pair of objects with one name, and a test game state record.
 //
 //   /Managers       ScriptProbe (partner -> /World/Crate's probe, target -> /World/Crate)
-//   /World/Crate    ScriptProbe
+//   /World/Crate    ScriptProbe, Animator (switched off; "isOpen" true)
 //   /World/Hidden   (switched off)
 //   /HUD/carScore   Text "0 / 3"
 //   /HUD/Play       Button -> ScriptProbe@/Managers.bump

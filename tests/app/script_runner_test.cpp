@@ -159,6 +159,19 @@ expect position Managers == "1 2.5 -3"
   EXPECT_EQ(manager().partner->count, 3);
 }
 
+TEST_F(ScriptTest, FieldChainsReadAComponentsSwitchAndNamedValues) {
+  auto outcome = run(R"(load Arena
+expect ScriptProbe.enabled == true
+expect Animator@/World/Crate.enabled == false
+expect Animator@/World/Crate.parameters.isOpen == true
+expect ScriptProbe.target.Animator.parameters.isOpen == true
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+  outcome = run("load Arena\nexpect Animator@/World/Crate.parameters.isShut == false\n");
+  EXPECT_EQ(outcome.exitCode, 2);
+  EXPECT_THAT(outcome.message, HasSubstr("no value named \"isShut\" (names: isOpen)"));
+}
+
 TEST_F(ScriptTest, ClickHonoursTheButtonsInteractableFlag) {
   auto outcome = run(R"(load Arena
 click /HUD/Locked
