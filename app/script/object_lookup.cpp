@@ -55,7 +55,8 @@ ChainPoint intoField(const ChainPoint& at, std::string_view name) {
   const engine::TypeDescription& type = at.component->description();
   const engine::FieldDescription* field = type.field(name);
   std::string label = at.label + "." + std::string(name);
-  if (field == nullptr && name == kEnabledSwitch) return {nullptr, nullptr, Json(at.component->isEnabled()), "bool", label};
+  if (field == nullptr && name == kEnabledSwitch)
+    return {nullptr, nullptr, Json(at.component->isEnabled()), "bool", label};
   if (field == nullptr) badScript("{} has no field \"{}\" (fields: {})", type.name, name, fieldNames(type));
   return {nullptr, nullptr, field->read(*at.component), field->typeName(), label};
 }
