@@ -69,7 +69,9 @@ ChainPoint intoNamedValue(const ChainPoint& at, std::string_view name) {
     for (const auto& [key, value] : at.value.items()) names += (names.empty() ? "" : ", ") + key;
     badScript("{} has no value named \"{}\" (names: {})", at.label, name, names.empty() ? "none" : names);
   }
-  return {nullptr, nullptr, *entry, entry->type_name(), at.label + "." + std::string(name)};
+  // An array inside goes on by number, as an array field does.
+  std::string type = entry->is_array() ? "value[]" : entry->type_name();
+  return {nullptr, nullptr, *entry, type, at.label + "." + std::string(name)};
 }
 
 ChainPoint intoComponent(const ChainPoint& at, std::string_view typeName) {

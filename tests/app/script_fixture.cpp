@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/materials/shape_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -51,6 +52,9 @@ void buildArena(engine::Scene& scene) {
   auto& lid = crate.addComponent<engine::Animator>();
   lid.setBool("isOpen", true);
   lid.setEnabled(false);
+  auto& paint = crate.addComponent<engine::ShapeRenderer>();
+  paint.materials.resize(1);
+  paint.material(0).setTextureOffset("_MainTex", {0.0f, 0.5f});
   manager.target.reset(&crate);
   scene.createObject("Hidden", &world, false);
   auto& hud = scene.createObject("HUD");

@@ -167,6 +167,11 @@ expect Animator@/World/Crate.parameters.isOpen == true
 expect ScriptProbe.target.Animator.parameters.isOpen == true
 )");
   EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+  // A renderer's material copies: a texture's offset, by property name, then by axis.
+  outcome = run(R"(load Arena
+expect ShapeRenderer.materials.0.textureOffsets._MainTex.1 == 0.5
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
   outcome = run("load Arena\nexpect Animator@/World/Crate.parameters.isShut == false\n");
   EXPECT_EQ(outcome.exitCode, 2);
   EXPECT_THAT(outcome.message, HasSubstr("no value named \"isShut\" (names: isOpen)"));
