@@ -7,6 +7,8 @@
 #include "engine/store/progress_store.h"
 #include "engine/ui/text.h"
 
+#include <cmath>
+
 namespace app {
 namespace {
 
@@ -23,6 +25,25 @@ Json firstText(ScriptContext& script, std::string_view spec) {
 Json position(ScriptContext& script, std::string_view spec) {
   glm::vec3 p = findScriptObject(script.scene(), spec).transform().position();
   return Json::array({p.x, p.y, p.z});
+}
+
+// Euler angles as the engine reports them, each from 0 up to 360, to a ten-thousandth of a
+// degree so that a script can write the angle it expects (100, not 99.99999).
+Json eulerAngles(glm::vec3 degrees) {
+  Json angles = Json::array();
+  for (int axis = 0; axis < 3; ++axis) {
+    double rounded = std::round(static_cast<double>(degrees[axis]) * 1e4) / 1e4 + 0.0;  // no -0
+    angles.push_back(rounded >= 360.0 ? rounded - 360.0 : rounded);
+  }
+  return angles;
+}
+
+Json rotation(ScriptContext& script, std::string_view spec) {
+  return eulerAngles(findScriptObject(script.scene(), spec).transform().eulerDegrees());
+}
+
+Json localRotation(ScriptContext& script, std::string_view spec) {
+  return eulerAngles(findScriptObject(script.scene(), spec).transform().localEulerDegrees());
 }
 
 Json storedValue(ScriptContext& script, std::string_view key) {
@@ -45,6 +66,8 @@ void addStandardQueries(ScriptQueries& queries) {
                }});
   queries.add({"text", Form::WordAndObject, "text OBJECT", firstText});
   queries.add({"position", Form::WordAndObject, "position OBJECT", position});
+  queries.add({"rotation", Form::WordAndObject, "rotation OBJECT", rotation});
+  queries.add({"localRotation", Form::WordAndObject, "localRotation OBJECT", localRotation});
   queries.add({"state", Form::Dotted, "state.FIELD",
                [](ScriptContext&, std::string_view field) { return gameStateField(field).read(); },
                [](std::string_view field) { gameStateField(field); }});

@@ -177,6 +177,25 @@ expect ShapeRenderer.materials.0.textureOffsets._MainTex.1 == 0.5
   EXPECT_THAT(outcome.message, HasSubstr("no value named \"isShut\" (names: isOpen)"));
 }
 
+TEST_F(ScriptTest, TurnSetsAndRotationReadsEulerDegreesFromZeroTo360) {
+  auto outcome = run(R"(load Arena
+expect rotation /World/Crate == "0 0 0"
+turn /World/Crate to 0 -10 0
+expect rotation /World/Crate == "0 350 0"
+turn /World to 0 90 0
+expect localRotation /World/Crate == "0 350 0"
+expect rotation /World/Crate == "0 80 0"
+turn Managers to /World/Crate
+expect rotation Managers == "0 80 0"
+turn /World/Crate to 30 0 120
+expect rotation /World/Crate == "30 0 120"
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+  outcome = run("load Arena\nturn Managers to 1 2\n");
+  EXPECT_EQ(outcome.exitCode, 2);
+  EXPECT_THAT(outcome.message, HasSubstr("a rotation needs three angles"));
+}
+
 TEST_F(ScriptTest, ClickHonoursTheButtonsInteractableFlag) {
   auto outcome = run(R"(load Arena
 click /HUD/Locked
