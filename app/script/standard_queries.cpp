@@ -46,6 +46,18 @@ Json localRotation(ScriptContext& script, std::string_view spec) {
   return eulerAngles(findScriptObject(script.scene(), spec).transform().localEulerDegrees());
 }
 
+// Whether an object is there at all: its path, or absent once it has been removed. A chain
+// or a name that several objects share is held to the usual rules.
+Json foundObject(ScriptContext& script, std::string_view spec) {
+  const engine::Scene& scene = script.scene();
+  if (spec.front() == '/') {
+    engine::SceneObject* object = scene.tryFind(spec);
+    return object != nullptr ? Json(object->path()) : Json(nullptr);
+  }
+  if (!startsWithComponentType(spec) && scene.findAllNamed(spec).empty()) return nullptr;
+  return findScriptObject(scene, spec).path();
+}
+
 Json storedValue(ScriptContext& script, std::string_view key) {
   auto& store = script.runtime.service<engine::ProgressStore>();
   if (!store.hasKey(key)) return nullptr;
@@ -66,6 +78,7 @@ void addStandardQueries(ScriptQueries& queries) {
                }});
   queries.add({"text", Form::WordAndObject, "text OBJECT", firstText});
   queries.add({"position", Form::WordAndObject, "position OBJECT", position});
+  queries.add({"find", Form::WordAndObject, "find OBJECT", foundObject});
   queries.add({"rotation", Form::WordAndObject, "rotation OBJECT", rotation});
   queries.add({"localRotation", Form::WordAndObject, "localRotation OBJECT", localRotation});
   queries.add({"state", Form::Dotted, "state.FIELD",

@@ -196,6 +196,20 @@ expect rotation /World/Crate == "30 0 120"
   EXPECT_THAT(outcome.message, HasSubstr("a rotation needs three angles"));
 }
 
+TEST_F(ScriptTest, FindSaysWhetherAnObjectIsThere) {
+  auto outcome = run(R"(load Arena
+expect find /World/Crate == /World/Crate
+expect find Crate == /World/Crate
+expect find ScriptProbe.target == /World/Crate
+expect find /World/Hidden == /World/Hidden
+expect find /World/Nowhere == absent
+expect find Nowhere == absent
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+  outcome = run("load Arena\nexpect find Twin == absent\n");
+  EXPECT_EQ(outcome.exitCode, 2) << "a shared name is still ambiguous";
+}
+
 TEST_F(ScriptTest, ClickHonoursTheButtonsInteractableFlag) {
   auto outcome = run(R"(load Arena
 click /HUD/Locked
