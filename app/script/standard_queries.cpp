@@ -50,11 +50,11 @@ Json localRotation(ScriptContext& script, std::string_view spec) {
 // or a name that several objects share is held to the usual rules.
 Json foundObject(ScriptContext& script, std::string_view spec) {
   const engine::Scene& scene = script.scene();
-  if (spec.front() == '/') {
+  if (!spec.empty() && spec.front() == '/') {
     engine::SceneObject* object = scene.tryFind(spec);
     return object != nullptr ? Json(object->path()) : Json(nullptr);
   }
-  if (!startsWithComponentType(spec) && scene.findAllNamed(spec).empty()) return nullptr;
+  if (!spec.empty() && !startsWithComponentType(spec) && scene.findAllNamed(spec).empty()) return nullptr;
   return findScriptObject(scene, spec).path();
 }
 

@@ -208,6 +208,8 @@ expect find Nowhere == absent
   EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
   outcome = run("load Arena\nexpect find Twin == absent\n");
   EXPECT_EQ(outcome.exitCode, 2) << "a shared name is still ambiguous";
+  outcome = run("load Arena\nexpect find \"\" == absent\n");
+  EXPECT_EQ(outcome.exitCode, 2) << outcome.message;
 }
 
 TEST_F(ScriptTest, ClickHonoursTheButtonsInteractableFlag) {
