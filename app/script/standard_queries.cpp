@@ -58,6 +58,11 @@ Json foundObject(ScriptContext& script, std::string_view spec) {
   return findScriptObject(scene, spec).path();
 }
 
+Json localScale(ScriptContext& script, std::string_view spec) {
+  glm::vec3 s = findScriptObject(script.scene(), spec).transform().localScale();
+  return Json::array({s.x, s.y, s.z});
+}
+
 Json storedValue(ScriptContext& script, std::string_view key) {
   auto& store = script.runtime.service<engine::ProgressStore>();
   if (!store.hasKey(key)) return nullptr;
@@ -81,6 +86,7 @@ void addStandardQueries(ScriptQueries& queries) {
   queries.add({"find", Form::WordAndObject, "find OBJECT", foundObject});
   queries.add({"rotation", Form::WordAndObject, "rotation OBJECT", rotation});
   queries.add({"localRotation", Form::WordAndObject, "localRotation OBJECT", localRotation});
+  queries.add({"scale", Form::WordAndObject, "scale OBJECT", localScale});
   queries.add({"state", Form::Dotted, "state.FIELD",
                [](ScriptContext&, std::string_view field) { return gameStateField(field).read(); },
                [](std::string_view field) { gameStateField(field); }});

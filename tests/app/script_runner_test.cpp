@@ -177,7 +177,7 @@ expect ShapeRenderer.materials.0.textureOffsets._MainTex.1 == 0.5
   EXPECT_THAT(outcome.message, HasSubstr("no value named \"isShut\" (names: isOpen)"));
 }
 
-TEST_F(ScriptTest, TurnSetsAndRotationReadsEulerDegreesFromZeroTo360) {
+TEST_F(ScriptTest, TurnSetsAndRotationReadsEulerDegreesFromZeroTo360AndScaleReadsTheOwnScale) {
   auto outcome = run(R"(load Arena
 expect rotation /World/Crate == "0 0 0"
 turn /World/Crate to 0 -10 0
@@ -189,6 +189,7 @@ turn Managers to /World/Crate
 expect rotation Managers == "0 80 0"
 turn /World/Crate to 30 0 120
 expect rotation /World/Crate == "30 0 120"
+expect scale /World/Crate == "1 1 1"
 )");
   EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
   outcome = run("load Arena\nturn Managers to 1 2\n");
