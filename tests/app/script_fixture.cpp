@@ -49,13 +49,12 @@ void buildArena(engine::Scene& scene) {
   auto& world = scene.createObject("World");
   auto& crate = scene.createObject("Crate", &world);
   manager.partner.reset(&crate.addComponent<ScriptProbe>());
-  auto& lid = crate.addComponent<engine::Animator>();
-  lid.setBool("isOpen", true);
-  lid.setEnabled(false);
   auto& paint = crate.addComponent<engine::ShapeRenderer>();
   paint.materials.resize(1);
   paint.material(0).setTextureOffset("_MainTex", {0.0f, 0.5f});
+  paint.setEnabled(false);
   manager.target.reset(&crate);
+  crate.addComponent<engine::Animator>().setBool("isRun", true);
   scene.createObject("Hidden", &world, false);
   auto& hud = scene.createObject("HUD");
   manager.targets = {engine::ObjectHandle(&crate), engine::ObjectHandle(&hud)};
