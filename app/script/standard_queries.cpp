@@ -4,6 +4,7 @@
 #include "app/script/script_error.h"
 #include "app/script/standard_language.h"
 
+#include "engine/animation/animator.h"
 #include "engine/store/progress_store.h"
 #include "engine/ui/text.h"
 
@@ -29,6 +30,15 @@ Json allTexts(ScriptContext& script, std::string_view spec) {
   Json texts = Json::array();
   for (auto* text : object.getComponentsInChildren<engine::Text>(true)) texts.push_back(text->text);
   return texts;
+}
+
+// The flags of the first Animator on the object or under it, switched off or not: a
+// dialog's shrink flag sits on an animator among its children.
+Json animatorFlags(ScriptContext& script, std::string_view spec) {
+  engine::SceneObject& object = findScriptObject(script.scene(), spec);
+  auto* animator = object.getComponentInChildren<engine::Animator>(true);
+  if (animator == nullptr) badScript("no Animator on or under {}", object.path());
+  return engine::FieldCodec<engine::BoolParameters>::toJson(animator->parameters);
 }
 
 Json position(ScriptContext& script, std::string_view spec) {
@@ -91,6 +101,7 @@ void addStandardQueries(ScriptQueries& queries) {
   queries.add({"exists", Form::WordAndObject, "exists OBJECT", exists});
   queries.add({"text", Form::WordAndObject, "text OBJECT", firstText});
   queries.add({"texts", Form::WordAndObject, "texts OBJECT", allTexts});
+  queries.add({"animator", Form::WordAndObject, "animator OBJECT", animatorFlags});
   queries.add({"position", Form::WordAndObject, "position OBJECT", position});
   queries.add({"rotation", Form::WordAndObject, "rotation OBJECT", rotation});
   queries.add({"localRotation", Form::WordAndObject, "localRotation OBJECT", localRotation});

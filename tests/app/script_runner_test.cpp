@@ -57,7 +57,7 @@ TEST_F(ScriptTest, FailingExpectStopsWithFileLineExpectedAndGot) {
 
 TEST_F(ScriptTest, BadLinesExitTwoSayingWhich) {
   struct Case {
-    const char* line;
+    std::string line;
     const char* message;
     const char* scene = "Arena";
   };
@@ -89,7 +89,10 @@ TEST_F(ScriptTest, BadLinesExitTwoSayingWhich) {
       {"set ScriptProbe.partner.count 3",
        "set writes one field of one component: \"ScriptProbe.partner.count\" is a chain"},
       {"set ScriptProbe.count many", "ScriptProbe.count: expected an integer, got a text (\"many\")"},
-      {"set ScriptProbe.targets oops", "ScriptProbe.targets takes a object[] value written as JSON, not \"oops\""},
+      {"set ScriptProbe.enabled maybe", "ScriptProbe.enabled: expected true or false, got a text (\"maybe\")"},
+      {"set ScriptProbe.targets oops", "ScriptProbe.targets takes a object[] value written as JSON: the value: "},
+      {"set ScriptProbe.targets \"" + std::string(300, '[') + "\"",
+       "ScriptProbe.targets takes a object[] value written as JSON: the value: "},
       // lines that name what is not there
       {"load Nowhere", "no scene named \"Nowhere\" (scenes: Arena, Other)"},
       {"click Ghost", "no object named \"Ghost\" in scene \"Arena\""},
@@ -103,6 +106,7 @@ TEST_F(ScriptTest, BadLinesExitTwoSayingWhich) {
       {"expect ScriptProbe.count.more == 1", "ScriptProbe.count is a int value, not an object or component"},
       {"expect ScriptProbe.targets.5 == x", "ScriptProbe.targets has no entry 5 (it has 2)"},
       {"expect text /World/Crate == x", "no text element on or under /World/Crate"},
+      {"expect animator /HUD/carScore == x", "no Animator on or under /HUD/carScore"},
       {"set ScriptProbe@/HUD.count 1", "object /HUD has no ScriptProbe component"},
       {"set ScriptProbe.target /World/Nothing", "ScriptProbe.target on /Managers: "},
   };
@@ -184,7 +188,7 @@ expect ShapeRenderer.materials.0.textureOffsets._MainTex.1 == 0.5
   EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
   outcome = run("load Arena\nexpect ShapeRenderer.materials.0.textureOffsets._BumpMap == 0\n");
   EXPECT_EQ(outcome.exitCode, 2);
-  EXPECT_THAT(outcome.message, HasSubstr("no value named \"_BumpMap\" (names: _MainTex)"));
+  EXPECT_THAT(outcome.message, HasSubstr("has no member \"_BumpMap\""));
 }
 
 TEST_F(ScriptTest, TurnSetsAndRotationReadsEulerDegreesFromZeroTo360AndScaleReadsTheOwnScale) {
@@ -247,13 +251,16 @@ expect ScriptProbe.partner == /Managers
 expect ScriptProbe.targets.1 == /HUD
 set ScriptProbe@/World/Crate.target absent
 expect ScriptProbe@/World/Crate.target == absent
+expect ScriptProbe.partner.enabled == true
+set ScriptProbe.enabled false
+expect ScriptProbe@/Managers.enabled == false
 )");
   EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
   EXPECT_EQ(manager().label, "12");
   EXPECT_EQ(manager().partner.get(), &manager());
 }
 
-TEST_F(ScriptTest, TextsListEveryTextElementAndTheDeviceQueriesWhatTheGameAskedFor) {
+TEST_F(ScriptTest, TextsAnimatorFlagsAndTheDeviceQueriesReadWhatTheScreenDoesNotShow) {
   runtime().loadScene("Arena");
   auto& label = scene().find("/HUD")->addComponent<engine::Text>();
   label.text = "Cars";
@@ -261,6 +268,7 @@ TEST_F(ScriptTest, TextsListEveryTextElementAndTheDeviceQueriesWhatTheGameAskedF
 expect texts /HUD contains "0 / 3"
 expect texts /HUD contains Cars
 expect texts /HUD/carScore == "0 / 3"
+expect animator /World contains "\"isRun\":true"
 expect timeScale == 1
 expect sleepTimeout == -2
 expect orientation == landscapeLeft
