@@ -1,5 +1,5 @@
 // call COMPONENT[@OBJECT] OPERATION [ARGS...] · set COMPONENT[@OBJECT].FIELD VALUE · click OBJECT
-// move OBJECT to OBJECT|X Y Z
+// move OBJECT to OBJECT|X Y Z · turn OBJECT to OBJECT|X Y Z
 #include "app/script/argument_checks.h"
 #include "app/script/object_lookup.h"
 #include "app/script/operation_arguments.h"
@@ -160,6 +160,24 @@ void move(ScriptContext& script, const ScriptWords& arguments) {
   object.transform().setPosition(target);
 }
 
+void checkTurn(const ScriptWords& arguments, const ScriptLanguage&) {
+  if (arguments[1].text != "to" || arguments[1].quoted) badScript("write turn OBJECT to OBJECT|X Y Z");
+  if (arguments.size() == 4) badScript("a rotation needs three angles in degrees: X Y Z");
+  if (arguments.size() == 5) {
+    for (std::size_t i = 2; i < 5; ++i) requireNumber(arguments[i], "an angle");
+  }
+}
+
+void turn(ScriptContext& script, const ScriptWords& arguments) {
+  engine::SceneObject& object = findScriptObject(script.scene(), arguments[0].text);
+  if (arguments.size() == 3) {
+    object.transform().setRotation(findScriptObject(script.scene(), arguments[2].text).transform().rotation());
+    return;
+  }
+  object.transform().setEulerDegrees(
+      {requireNumber(arguments[2], "X"), requireNumber(arguments[3], "Y"), requireNumber(arguments[4], "Z")});
+}
+
 }  // namespace
 
 void addObjectCommands(ScriptCommands& commands) {
@@ -167,6 +185,7 @@ void addObjectCommands(ScriptCommands& commands) {
   commands.add({"set", "COMPONENT[@OBJECT].FIELD VALUE", 2, 2, checkSet, setField});
   commands.add({"click", "OBJECT", 1, 1, nullptr, click});
   commands.add({"move", "OBJECT to OBJECT|X Y Z", 3, 5, checkMove, move});
+  commands.add({"turn", "OBJECT to OBJECT|X Y Z", 3, 5, checkTurn, turn});
 }
 
 }  // namespace app

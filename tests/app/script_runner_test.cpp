@@ -175,6 +175,42 @@ expect position Managers == "1 2.5 -3"
   EXPECT_EQ(manager().partner->count, 3);
 }
 
+TEST_F(ScriptTest, FieldChainsReadAComponentsSwitchAndNamedValues) {
+  auto outcome = run(R"(load Arena
+expect ScriptProbe.enabled == true
+expect ShapeRenderer@/World/Crate.enabled == false
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+  // A renderer's material copies: a texture's offset, by property name, then by axis.
+  outcome = run(R"(load Arena
+expect ShapeRenderer.materials.0.textureOffsets._MainTex.1 == 0.5
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+  outcome = run("load Arena\nexpect ShapeRenderer.materials.0.textureOffsets._BumpMap == 0\n");
+  EXPECT_EQ(outcome.exitCode, 2);
+  EXPECT_THAT(outcome.message, HasSubstr("has no member \"_BumpMap\""));
+}
+
+TEST_F(ScriptTest, TurnSetsAndRotationReadsEulerDegreesFromZeroTo360AndScaleReadsTheOwnScale) {
+  auto outcome = run(R"(load Arena
+expect rotation /World/Crate == "0 0 0"
+turn /World/Crate to 0 -10 0
+expect rotation /World/Crate == "0 350 0"
+turn /World to 0 90 0
+expect localRotation /World/Crate == "0 350 0"
+expect rotation /World/Crate == "0 80 0"
+turn Managers to /World/Crate
+expect rotation Managers == "0 80 0"
+turn /World/Crate to 30 0 120
+expect rotation /World/Crate == "30 0 120"
+expect scale /World/Crate == "1 1 1"
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+  outcome = run("load Arena\nturn Managers to 1 2\n");
+  EXPECT_EQ(outcome.exitCode, 2);
+  EXPECT_THAT(outcome.message, HasSubstr("a rotation needs three angles"));
+}
+
 TEST_F(ScriptTest, AnAnimatorsBooleansReadByNameAndOneNeverSetReadsFalse) {
   auto outcome = run(R"(load Arena
 expect Animator.parameters.isRun == true
