@@ -5,6 +5,18 @@ namespace {
 constexpr int kAllGroups = btBroadphaseProxy::AllFilter;
 }
 
+btDefaultCollisionConstructionInfo BulletWorld::poolSizes() {
+  // Bullet's defaults (4,096 contact manifolds and as many pair algorithms) make each world
+  // write 5 MB up front, which is most of a level's physics memory and a millisecond of page
+  // faults at every level start. The busiest level keeps well under a hundred manifolds;
+  // past the pools Bullet takes each one from the heap, which changes nothing but where
+  // they live.
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 BulletWorld::BulletWorld() {
   world_.getPairCache()->setOverlapFilterCallback(&rules_);
   // Static colliders are many and rarely move: the sync refreshes the bounds of those that do.

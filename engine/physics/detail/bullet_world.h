@@ -1,6 +1,7 @@
 #pragma once
 // The Bullet objects behind one physics world, wired the way the engine needs them: our pair
-// rules in the broadphase, and bounds refreshed only for objects that move.
+// rules in the broadphase, bounds refreshed only for objects that move, and memory pools
+// sized for a level rather than Bullet's defaults.
 
 #include "engine/physics/detail/pair_rules.h"
 
@@ -25,8 +26,10 @@ class BulletWorld {
   void remove(btRigidBody& body);
 
  private:
+  static btDefaultCollisionConstructionInfo poolSizes();
+
   PairRules rules_;
-  btDefaultCollisionConfiguration configuration_;
+  btDefaultCollisionConfiguration configuration_{poolSizes()};
   btCollisionDispatcher dispatcher_{&configuration_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
