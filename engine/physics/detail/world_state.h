@@ -47,6 +47,9 @@ struct WorldState {
   // bodyChanges at the last full sync: a body that came or went since can change the body
   // of any collider, which only a full sync finds.
   std::uint64_t syncedBodyChanges = 0;
+  // physicsFieldChanges() when the last full sync compared every field: while it stands, no
+  // collider's or body's field was written since, and a sync poses what is queued only.
+  std::uint64_t comparedFieldChanges = std::numeric_limits<std::uint64_t>::max();
   std::uint64_t syncedFrame = std::numeric_limits<std::uint64_t>::max();
 };
 
