@@ -1,4 +1,5 @@
-// call COMPONENT[@OBJECT] OPERATION [ARGS...] · click OBJECT · move OBJECT to OBJECT|X Y Z
+// call COMPONENT[@OBJECT] OPERATION [ARGS...] · set COMPONENT[@OBJECT].FIELD VALUE · click OBJECT
+// move OBJECT to OBJECT|X Y Z
 #include "app/script/argument_checks.h"
 #include "app/script/object_lookup.h"
 #include "app/script/operation_arguments.h"
@@ -38,6 +39,86 @@ void callOperation(ScriptContext& script, const ScriptWords& arguments) {
   component.scene().guarded(component, operation.name, [&] { operation.call(component, values, &resolver); });
 }
 
+// COMPONENT[@OBJECT].FIELD split at the dot after the component (an object named after '@'
+// ends at its first dot, as in queries).
+struct FieldTarget {
+  std::string_view component;
+  std::string_view field;
+};
+
+FieldTarget fieldTarget(std::string_view spec) {
+  std::size_t at = spec.find('@');
+  std::size_t dot = spec.find('.', at == std::string_view::npos ? 0 : at);
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == spec.size()) {
+    badScript("write set COMPONENT[@OBJECT].FIELD VALUE, not \"{}\"", spec);
+  }
+  FieldTarget target{spec.substr(0, dot), spec.substr(dot + 1)};
+  if (target.field.find('.') != std::string_view::npos) {
+    badScript("set writes one field of one component: \"{}\" is a chain", spec);
+  }
+  return target;
+}
+
+const engine::FieldDescription& targetField(std::string_view spec) {
+  FieldTarget target = fieldTarget(spec);
+  const engine::TypeDescription& type = requireComponentType(target.component);
+  const engine::FieldDescription* field = type.field(target.field);
+  if (field == nullptr) badScript("{} has no field \"{}\"", type.name, target.field);
+  return *field;
+}
+
+// As a scene file writes it: numbers and flags as themselves, a bare word given to a text
+// field as that text, an object or component as the script names it (`absent` for none),
+// and vectors and lists as JSON ("[1, 2, 3]").
+Json fieldValue(const engine::FieldDescription& field, const ScriptWord& word) {
+  std::string type = field.typeName();
+  if (type == "bool" || type == "int" || type == "float") return scalarFromWord(word);
+  if (type == "string") return Json(word.text);
+  if (type == "object" || engine::TypeRegistry::global().find(type) != nullptr) {
+    // `absent`, bare, empties the reference, as a scene that leaves it unset.
+    return !word.quoted && word.text == "absent" ? Json(nullptr) : Json(word.text);
+  }
+  Json value = Json::parse(word.text, nullptr, false);
+  if (value.is_discarded()) badScript("{} takes a {} value written as JSON, not \"{}\"", field.label, type, word.text);
+  return value;
+}
+
+template <typename T>
+void decodeAs(const Json& value) {
+  T scratch{};
+  engine::FieldCodec<T>::fromJson(scratch, value, nullptr);
+}
+
+void checkSet(const ScriptWords& arguments, const ScriptLanguage&) {
+  const engine::FieldDescription& field = targetField(arguments[0].text);
+  Json value = fieldValue(field, arguments[1]);
+  // A plain value that cannot fit the field is the script's fault, found before it runs;
+  // references are checked when the line runs, against the scene then loaded.
+  std::string type = field.typeName();
+  try {
+    if (type == "bool") decodeAs<bool>(value);
+    if (type == "int") decodeAs<int>(value);
+    if (type == "float") decodeAs<float>(value);
+  } catch (const engine::ContentFault& fault) {
+    badScript("{}: {}", field.label, fault.what());
+  }
+}
+
+// Writes the field as the scene file would have set it. A component that reads the field
+// only when it starts sees the new value when it is set between `load` and the first frame.
+void setField(ScriptContext& script, const ScriptWords& arguments) {
+  FieldTarget target = fieldTarget(arguments[0].text);
+  engine::Component& component = findScriptComponent(script.scene(), target.component);
+  const engine::FieldDescription& field = *component.description().field(target.field);
+  Json value = fieldValue(field, arguments[1]);
+  ScriptReferenceResolver resolver(script.scene());
+  try {
+    field.write(component, value, &resolver);
+  } catch (const engine::ContentFault& fault) {
+    badScript("{} on {}: {}", field.label, component.object().path(), fault.what());
+  }
+}
+
 void click(ScriptContext& script, const ScriptWords& arguments) {
   engine::SceneObject& object = findScriptObject(script.scene(), arguments[0].text);
   auto* button = object.getComponent<engine::Button>();
@@ -74,6 +155,7 @@ void move(ScriptContext& script, const ScriptWords& arguments) {
 
 void addObjectCommands(ScriptCommands& commands) {
   commands.add({"call", "COMPONENT[@OBJECT] OPERATION [ARGS...]", 2, kAnyNumber, checkCall, callOperation});
+  commands.add({"set", "COMPONENT[@OBJECT].FIELD VALUE", 2, 2, checkSet, setField});
   commands.add({"click", "OBJECT", 1, 1, nullptr, click});
   commands.add({"move", "OBJECT to OBJECT|X Y Z", 3, 5, checkMove, move});
 }

@@ -2,6 +2,7 @@
 
 #include "app/script/script_error.h"
 
+#include "engine/animation/bool_parameters.h"
 #include "engine/core/type_registry.h"
 
 #include <vector>
@@ -83,10 +84,19 @@ ChainPoint intoEntry(const ChainPoint& at, std::string_view part) {
           at.label + "." + std::string(part)};
 }
 
+// An animation state machine's boolean by name (`Animator.parameters.isAttack`). Any name may
+// be set, and one never set reads false, as the Animator itself reads it.
+ChainPoint intoParameter(const ChainPoint& at, std::string_view name) {
+  auto found = at.value.find(std::string(name));
+  Json value = found != at.value.end() ? *found : Json(false);
+  return {nullptr, nullptr, std::move(value), "bool", at.label + "." + std::string(name)};
+}
+
 ChainPoint step(const engine::Scene& scene, const ChainPoint& at, std::string_view part) {
   if (at.component != nullptr) return intoField(at, part);
   if (at.object != nullptr) return intoComponent(at, part);
   if (at.type.ends_with("[]")) return intoEntry(at, part);
+  if (at.type == engine::FieldCodec<engine::BoolParameters>::typeName()) return intoParameter(at, part);
   return step(scene, followReference(scene, at), part);
 }
 

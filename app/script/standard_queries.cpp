@@ -20,9 +20,28 @@ Json firstText(ScriptContext& script, std::string_view spec) {
   return text->text;
 }
 
+// Every text element, in the order the game finds them (the object's own first, then its
+// children's, depth first): a panel with a label and a count reads as both.
+Json allTexts(ScriptContext& script, std::string_view spec) {
+  engine::SceneObject& object = findScriptObject(script.scene(), spec);
+  Json texts = Json::array();
+  for (auto* text : object.getComponentsInChildren<engine::Text>(true)) texts.push_back(text->text);
+  return texts;
+}
+
 Json position(ScriptContext& script, std::string_view spec) {
   glm::vec3 p = findScriptObject(script.scene(), spec).transform().position();
   return Json::array({p.x, p.y, p.z});
+}
+
+// Whether the scene holds the object now: false once it has been removed (a wrecked car, a
+// fallen building). A path or a name is looked for; a field chain must still resolve.
+Json exists(ScriptContext& script, std::string_view spec) {
+  const engine::Scene& scene = script.scene();
+  if (spec.starts_with('/')) return Json(scene.tryFind(spec) != nullptr);
+  if (!startsWithComponentType(spec)) return Json(!scene.findAllNamed(spec).empty());
+  findScriptObject(scene, spec);
+  return Json(true);
 }
 
 Json storedValue(ScriptContext& script, std::string_view key) {
@@ -43,7 +62,9 @@ void addStandardQueries(ScriptQueries& queries) {
   queries.add({"active", Form::WordAndObject, "active OBJECT", [](ScriptContext& s, std::string_view spec) {
                  return Json(findScriptObject(s.scene(), spec).activeInHierarchy());
                }});
+  queries.add({"exists", Form::WordAndObject, "exists OBJECT", exists});
   queries.add({"text", Form::WordAndObject, "text OBJECT", firstText});
+  queries.add({"texts", Form::WordAndObject, "texts OBJECT", allTexts});
   queries.add({"position", Form::WordAndObject, "position OBJECT", position});
   queries.add({"state", Form::Dotted, "state.FIELD",
                [](ScriptContext&, std::string_view field) { return gameStateField(field).read(); },

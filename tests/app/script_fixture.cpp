@@ -1,5 +1,6 @@
 #include "tests/app/script_fixture.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
@@ -48,6 +49,7 @@ void buildArena(engine::Scene& scene) {
   auto& crate = scene.createObject("Crate", &world);
   manager.partner.reset(&crate.addComponent<ScriptProbe>());
   manager.target.reset(&crate);
+  crate.addComponent<engine::Animator>().setBool("isRun", true);
   scene.createObject("Hidden", &world, false);
   auto& hud = scene.createObject("HUD");
   manager.targets = {engine::ObjectHandle(&crate), engine::ObjectHandle(&hud)};
