@@ -5,6 +5,16 @@ namespace {
 constexpr int kAllGroups = btBroadphaseProxy::AllFilter;
 }
 
+void AwakeOnlyDynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+  // Bullet's own loop, with the bodies asleep left out.
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+    body->applyDamping(timeStep);
+    body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+  }
+}
+
 btDefaultCollisionConstructionInfo BulletWorld::poolSizes() {
   // Bullet's defaults (4,096 contact manifolds and as many pair algorithms) make each world
   // write 5 MB up front, which is most of a level's physics memory and a millisecond of page

@@ -9,6 +9,19 @@
 
 namespace engine::physics_detail {
 
+/// Bullet's dynamics world, less the motion prediction of bodies asleep. Bullet predicts
+/// every dynamic body at each step, asleep or not; a body asleep has no velocity (Bullet
+/// zeroes it when the body falls asleep, and whatever sets one wakes it), so the prediction
+/// only writes its pose, rounded, into its interpolation pose, which nothing reads before the
+/// body is awake and predicted again. Levels keep tens of props asleep for most of a run.
+class AwakeOnlyDynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void predictUnconstraintMotion(btScalar timeStep) override;
+};
+
 class BulletWorld {
  public:
   BulletWorld();
@@ -33,7 +46,7 @@ class BulletWorld {
   btCollisionDispatcher dispatcher_{&configuration_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
-  btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+  AwakeOnlyDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
 };
 
 }  // namespace engine::physics_detail
