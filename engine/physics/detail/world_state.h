@@ -3,6 +3,7 @@
 // records; the world takes every record's objects out of Bullet before either goes.
 
 #include "engine/physics/detail/bullet_world.h"
+#include "engine/physics/detail/contact_gathering.h"
 #include "engine/physics/detail/contact_tracker.h"
 #include "engine/physics/detail/object_watches.h"
 #include "engine/physics/detail/records.h"
@@ -38,6 +39,7 @@ struct WorldState {
   SyncQueue queue;
   ObjectWatches watches{queue};
   ContactTracker contacts;
+  ContactGathering gathering;
   // The last step's contact samples: one vector kept for its memory.
   std::vector<TouchSample> touches;
   ReportQueue reports;
