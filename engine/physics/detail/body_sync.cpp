@@ -191,10 +191,7 @@ void syncQueued(WorldState& world, float stepSeconds) {
     return;
   }
   syncQueuedColliders(world);  // may queue the bodies they join or leave
-  std::vector<BodyRecord*> queued = std::move(world.queue.bodies);
-  world.queue.bodies.clear();
-  std::sort(queued.begin(), queued.end(), [](const BodyRecord* a, const BodyRecord* b) { return a->id < b->id; });
-  for (BodyRecord* body : queued) {
+  for (BodyRecord* body : world.queue.takeBodies()) {
     body->queued = false;
     syncBody(world, *body);
   }

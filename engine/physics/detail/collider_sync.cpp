@@ -205,11 +205,7 @@ void syncColliders(WorldState& world) {
 }
 
 void syncQueuedColliders(WorldState& world) {
-  std::vector<ColliderRecord*> queued = std::move(world.queue.colliders);
-  world.queue.colliders.clear();
-  std::sort(queued.begin(), queued.end(),
-            [](const ColliderRecord* a, const ColliderRecord* b) { return a->id < b->id; });
-  for (ColliderRecord* record : queued) {
+  for (ColliderRecord* record : world.queue.takeColliders()) {
     record->queued = false;
     syncCollider(world, *record, /*mayHaveMoved=*/true);
   }
