@@ -1,11 +1,12 @@
 // call COMPONENT[@OBJECT] OPERATION [ARGS...] · set COMPONENT[@OBJECT].FIELD VALUE · click OBJECT
-// move OBJECT to OBJECT|X Y Z
+// move OBJECT to OBJECT|X Y Z · turn OBJECT to OBJECT|X Y Z
 #include "app/script/argument_checks.h"
 #include "app/script/object_lookup.h"
 #include "app/script/operation_arguments.h"
 #include "app/script/script_error.h"
 #include "app/script/standard_language.h"
 
+#include "engine/core/scene_file_json.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_hit_test.h"
 
@@ -59,12 +60,13 @@ FieldTarget fieldTarget(std::string_view spec) {
   return target;
 }
 
-const engine::FieldDescription& targetField(std::string_view spec) {
+// Null for the component's own enabled switch, which its type describes as no field.
+const engine::FieldDescription* targetField(std::string_view spec) {
   FieldTarget target = fieldTarget(spec);
   const engine::TypeDescription& type = requireComponentType(target.component);
   const engine::FieldDescription* field = type.field(target.field);
-  if (field == nullptr) badScript("{} has no field \"{}\"", type.name, target.field);
-  return *field;
+  if (field == nullptr && target.field != kEnabledSwitch) badScript("{} has no field \"{}\"", type.name, target.field);
+  return field;
 }
 
 // As a scene file writes it: numbers and flags as themselves, a bare word given to a text
@@ -78,27 +80,29 @@ Json fieldValue(const engine::FieldDescription& field, const ScriptWord& word) {
     // `absent`, bare, empties the reference, as a scene that leaves it unset.
     return !word.quoted && word.text == "absent" ? Json(nullptr) : Json(word.text);
   }
-  Json value = Json::parse(word.text, nullptr, false);
-  if (value.is_discarded()) badScript("{} takes a {} value written as JSON, not \"{}\"", field.label, type, word.text);
-  return value;
-}
-
-template <typename T>
-void decodeAs(const Json& value) {
-  T scratch{};
-  engine::FieldCodec<T>::fromJson(scratch, value, nullptr);
+  // Read as the scene files are, so a value nested past their limit is refused, not recursed.
+  std::string error;
+  auto parsed = engine::parseJsonText(word.text, "the value", error);
+  if (parsed == nullptr) badScript("{} takes a {} value written as JSON: {}", field.label, type, error);
+  return parsed->root().toJson();
 }
 
 void checkSet(const ScriptWords& arguments, const ScriptLanguage&) {
-  const engine::FieldDescription& field = targetField(arguments[0].text);
+  const engine::FieldDescription* described = targetField(arguments[0].text);
+  if (described == nullptr) {
+    try {
+      checkPlainValue("bool", scalarFromWord(arguments[1]));
+    } catch (const engine::ContentFault& fault) {
+      badScript("{}: {}", arguments[0].text, fault.what());
+    }
+    return;
+  }
+  const engine::FieldDescription& field = *described;
   Json value = fieldValue(field, arguments[1]);
   // A plain value that cannot fit the field is the script's fault, found before it runs;
   // references are checked when the line runs, against the scene then loaded.
-  std::string type = field.typeName();
   try {
-    if (type == "bool") decodeAs<bool>(value);
-    if (type == "int") decodeAs<int>(value);
-    if (type == "float") decodeAs<float>(value);
+    checkPlainValue(field.typeName(), value);
   } catch (const engine::ContentFault& fault) {
     badScript("{}: {}", field.label, fault.what());
   }
@@ -109,7 +113,12 @@ void checkSet(const ScriptWords& arguments, const ScriptLanguage&) {
 void setField(ScriptContext& script, const ScriptWords& arguments) {
   FieldTarget target = fieldTarget(arguments[0].text);
   engine::Component& component = findScriptComponent(script.scene(), target.component);
-  const engine::FieldDescription& field = *component.description().field(target.field);
+  const engine::FieldDescription* described = component.description().field(target.field);
+  if (described == nullptr) {  // the enabled switch; checked to be true or false
+    component.setEnabled(scalarFromWord(arguments[1]).get<bool>());
+    return;
+  }
+  const engine::FieldDescription& field = *described;
   Json value = fieldValue(field, arguments[1]);
   ScriptReferenceResolver resolver(script.scene());
   try {
@@ -151,6 +160,24 @@ void move(ScriptContext& script, const ScriptWords& arguments) {
   object.transform().setPosition(target);
 }
 
+void checkTurn(const ScriptWords& arguments, const ScriptLanguage&) {
+  if (arguments[1].text != "to" || arguments[1].quoted) badScript("write turn OBJECT to OBJECT|X Y Z");
+  if (arguments.size() == 4) badScript("a rotation needs three angles in degrees: X Y Z");
+  if (arguments.size() == 5) {
+    for (std::size_t i = 2; i < 5; ++i) requireNumber(arguments[i], "an angle");
+  }
+}
+
+void turn(ScriptContext& script, const ScriptWords& arguments) {
+  engine::SceneObject& object = findScriptObject(script.scene(), arguments[0].text);
+  if (arguments.size() == 3) {
+    object.transform().setRotation(findScriptObject(script.scene(), arguments[2].text).transform().rotation());
+    return;
+  }
+  object.transform().setEulerDegrees(
+      {requireNumber(arguments[2], "X"), requireNumber(arguments[3], "Y"), requireNumber(arguments[4], "Z")});
+}
+
 }  // namespace
 
 void addObjectCommands(ScriptCommands& commands) {
@@ -158,6 +185,7 @@ void addObjectCommands(ScriptCommands& commands) {
   commands.add({"set", "COMPONENT[@OBJECT].FIELD VALUE", 2, 2, checkSet, setField});
   commands.add({"click", "OBJECT", 1, 1, nullptr, click});
   commands.add({"move", "OBJECT to OBJECT|X Y Z", 3, 5, checkMove, move});
+  commands.add({"turn", "OBJECT to OBJECT|X Y Z", 3, 5, checkTurn, turn});
 }
 
 }  // namespace app

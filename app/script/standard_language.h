@@ -18,7 +18,7 @@ void addSettingsCommands(ScriptCommands& commands);
 void addInputCommands(ScriptCommands& commands);
 /// expect, print, dump
 void addCheckCommands(ScriptCommands& commands);
-/// scene, frame, time, quit, log, active, text, texts, position, state., store., and COMPONENT.FIELD
+/// scene, frame, time, quit, log, active, text, texts, animator, position, state., store., and COMPONENT.FIELD
 void addStandardQueries(ScriptQueries& queries);
 /// sound.CLIP
 void addSoundQueries(ScriptQueries& queries);

@@ -57,7 +57,7 @@ TEST_F(ScriptTest, FailingExpectStopsWithFileLineExpectedAndGot) {
 
 TEST_F(ScriptTest, BadLinesExitTwoSayingWhich) {
   struct Case {
-    const char* line;
+    std::string line;
     const char* message;
     const char* scene = "Arena";
   };
@@ -89,7 +89,10 @@ TEST_F(ScriptTest, BadLinesExitTwoSayingWhich) {
       {"set ScriptProbe.partner.count 3",
        "set writes one field of one component: \"ScriptProbe.partner.count\" is a chain"},
       {"set ScriptProbe.count many", "ScriptProbe.count: expected an integer, got a text (\"many\")"},
-      {"set ScriptProbe.targets oops", "ScriptProbe.targets takes a object[] value written as JSON, not \"oops\""},
+      {"set ScriptProbe.enabled maybe", "ScriptProbe.enabled: expected true or false, got a text (\"maybe\")"},
+      {"set ScriptProbe.targets oops", "ScriptProbe.targets takes a object[] value written as JSON: the value: "},
+      {"set ScriptProbe.targets \"" + std::string(300, '[') + "\"",
+       "ScriptProbe.targets takes a object[] value written as JSON: the value: "},
       // lines that name what is not there
       {"load Nowhere", "no scene named \"Nowhere\" (scenes: Arena, Other)"},
       {"click Ghost", "no object named \"Ghost\" in scene \"Arena\""},
@@ -103,6 +106,7 @@ TEST_F(ScriptTest, BadLinesExitTwoSayingWhich) {
       {"expect ScriptProbe.count.more == 1", "ScriptProbe.count is a int value, not an object or component"},
       {"expect ScriptProbe.targets.5 == x", "ScriptProbe.targets has no entry 5 (it has 2)"},
       {"expect text /World/Crate == x", "no text element on or under /World/Crate"},
+      {"expect animator /HUD/carScore == x", "no Animator on or under /HUD/carScore"},
       {"set ScriptProbe@/HUD.count 1", "object /HUD has no ScriptProbe component"},
       {"set ScriptProbe.target /World/Nothing", "ScriptProbe.target on /Managers: "},
   };
@@ -171,6 +175,42 @@ expect position Managers == "1 2.5 -3"
   EXPECT_EQ(manager().partner->count, 3);
 }
 
+TEST_F(ScriptTest, FieldChainsReadAComponentsSwitchAndNamedValues) {
+  auto outcome = run(R"(load Arena
+expect ScriptProbe.enabled == true
+expect ShapeRenderer@/World/Crate.enabled == false
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+  // A renderer's material copies: a texture's offset, by property name, then by axis.
+  outcome = run(R"(load Arena
+expect ShapeRenderer.materials.0.textureOffsets._MainTex.1 == 0.5
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+  outcome = run("load Arena\nexpect ShapeRenderer.materials.0.textureOffsets._BumpMap == 0\n");
+  EXPECT_EQ(outcome.exitCode, 2);
+  EXPECT_THAT(outcome.message, HasSubstr("has no member \"_BumpMap\""));
+}
+
+TEST_F(ScriptTest, TurnSetsAndRotationReadsEulerDegreesFromZeroTo360AndScaleReadsTheOwnScale) {
+  auto outcome = run(R"(load Arena
+expect rotation /World/Crate == "0 0 0"
+turn /World/Crate to 0 -10 0
+expect rotation /World/Crate == "0 350 0"
+turn /World to 0 90 0
+expect localRotation /World/Crate == "0 350 0"
+expect rotation /World/Crate == "0 80 0"
+turn Managers to /World/Crate
+expect rotation Managers == "0 80 0"
+turn /World/Crate to 30 0 120
+expect rotation /World/Crate == "30 0 120"
+expect scale /World/Crate == "1 1 1"
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+  outcome = run("load Arena\nturn Managers to 1 2\n");
+  EXPECT_EQ(outcome.exitCode, 2);
+  EXPECT_THAT(outcome.message, HasSubstr("a rotation needs three angles"));
+}
+
 TEST_F(ScriptTest, AnAnimatorsBooleansReadByNameAndOneNeverSetReadsFalse) {
   auto outcome = run(R"(load Arena
 expect Animator.parameters.isRun == true
@@ -211,13 +251,16 @@ expect ScriptProbe.partner == /Managers
 expect ScriptProbe.targets.1 == /HUD
 set ScriptProbe@/World/Crate.target absent
 expect ScriptProbe@/World/Crate.target == absent
+expect ScriptProbe.partner.enabled == true
+set ScriptProbe.enabled false
+expect ScriptProbe@/Managers.enabled == false
 )");
   EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
   EXPECT_EQ(manager().label, "12");
   EXPECT_EQ(manager().partner.get(), &manager());
 }
 
-TEST_F(ScriptTest, TextsListEveryTextElementAndTheDeviceQueriesWhatTheGameAskedFor) {
+TEST_F(ScriptTest, TextsAnimatorFlagsAndTheDeviceQueriesReadWhatTheScreenDoesNotShow) {
   runtime().loadScene("Arena");
   auto& label = scene().find("/HUD")->addComponent<engine::Text>();
   label.text = "Cars";
@@ -225,6 +268,7 @@ TEST_F(ScriptTest, TextsListEveryTextElementAndTheDeviceQueriesWhatTheGameAskedF
 expect texts /HUD contains "0 / 3"
 expect texts /HUD contains Cars
 expect texts /HUD/carScore == "0 / 3"
+expect animator /World contains "\"isRun\":true"
 expect timeScale == 1
 expect sleepTimeout == -2
 expect orientation == landscapeLeft
@@ -287,6 +331,17 @@ expect sound.far == 0
 expect sound.never == absent
 )");
   EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+}
+
+// Feature groups add their own entries; one taking a name another group already has would
+// leave that group's entry silently dead, so the language refuses it at start-up.
+TEST(ScriptLanguageTables, ANameAddedTwiceIsRefused) {
+  app::ScriptLanguage language = app::standardScriptLanguage();
+  EXPECT_THROW(language.commands.add({"load", "SCENE", 1, 1, nullptr, nullptr}), std::logic_error);
+  EXPECT_THROW(language.queries.add({"text", app::ScriptQuery::Form::WordAndObject, "text OBJECT", nullptr}),
+               std::logic_error);
+  // The same name in another form is another query.
+  EXPECT_NO_THROW(language.queries.add({"text", app::ScriptQuery::Form::Dotted, "text.FIELD", nullptr}));
 }
 
 }  // namespace
