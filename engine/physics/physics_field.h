@@ -4,8 +4,8 @@
 // where a template wants the value itself), and a write that changes the value counts in
 // physicsFieldChanges(). The physics world compares its colliders' and bodies' fields with
 // what it built them from only when that count moved since its last look: most steps of a
-// level change no field, and comparing every collider twice a step was most of what the
-// world cost around Bullet.
+// level change no field, and comparing every collider and body twice a step was a large
+// part of what the world cost around Bullet.
 
 #include "engine/core/type_registry.h"
 
