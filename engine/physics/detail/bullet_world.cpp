@@ -17,7 +17,7 @@ void AwakeOnlyDynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
 
 btDefaultCollisionConstructionInfo BulletWorld::poolSizes() {
   // Bullet's defaults (4,096 contact manifolds and as many pair algorithms) make each world
-  // write over 4 MB up front, which is most of a level's physics memory and a millisecond of page
+  // write over 4 MB up front, most of a level's physics memory and about a thousand page
   // faults at every level start. The busiest level keeps well under a hundred manifolds;
   // past the pools Bullet takes each one from the heap, which changes nothing but where
   // they live.
