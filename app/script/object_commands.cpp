@@ -1,10 +1,12 @@
-// call COMPONENT[@OBJECT] OPERATION [ARGS...] · click OBJECT · move OBJECT to OBJECT|X Y Z
+// call COMPONENT[@OBJECT] OPERATION [ARGS...] · set COMPONENT[@OBJECT].FIELD VALUE · click OBJECT
+// move OBJECT to OBJECT|X Y Z · turn OBJECT to OBJECT|X Y Z
 #include "app/script/argument_checks.h"
 #include "app/script/object_lookup.h"
 #include "app/script/operation_arguments.h"
 #include "app/script/script_error.h"
 #include "app/script/standard_language.h"
 
+#include "engine/core/scene_file_json.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_hit_test.h"
 
@@ -36,6 +38,94 @@ void callOperation(ScriptContext& script, const ScriptWords& arguments) {
   Json values = operationArguments(operation, label, ScriptWords(arguments.begin() + 2, arguments.end()));
   ScriptReferenceResolver resolver(script.scene());
   component.scene().guarded(component, operation.name, [&] { operation.call(component, values, &resolver); });
+}
+
+// COMPONENT[@OBJECT].FIELD split at the dot after the component (an object named after '@'
+// ends at its first dot, as in queries).
+struct FieldTarget {
+  std::string_view component;
+  std::string_view field;
+};
+
+FieldTarget fieldTarget(std::string_view spec) {
+  std::size_t at = spec.find('@');
+  std::size_t dot = spec.find('.', at == std::string_view::npos ? 0 : at);
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == spec.size()) {
+    badScript("write set COMPONENT[@OBJECT].FIELD VALUE, not \"{}\"", spec);
+  }
+  FieldTarget target{spec.substr(0, dot), spec.substr(dot + 1)};
+  if (target.field.find('.') != std::string_view::npos) {
+    badScript("set writes one field of one component: \"{}\" is a chain", spec);
+  }
+  return target;
+}
+
+// Null for the component's own enabled switch, which its type describes as no field.
+const engine::FieldDescription* targetField(std::string_view spec) {
+  FieldTarget target = fieldTarget(spec);
+  const engine::TypeDescription& type = requireComponentType(target.component);
+  const engine::FieldDescription* field = type.field(target.field);
+  if (field == nullptr && target.field != kEnabledSwitch) badScript("{} has no field \"{}\"", type.name, target.field);
+  return field;
+}
+
+// As a scene file writes it: numbers and flags as themselves, a bare word given to a text
+// field as that text, an object or component as the script names it (`absent` for none),
+// and vectors and lists as JSON ("[1, 2, 3]").
+Json fieldValue(const engine::FieldDescription& field, const ScriptWord& word) {
+  std::string type = field.typeName();
+  if (type == "bool" || type == "int" || type == "float") return scalarFromWord(word);
+  if (type == "string") return Json(word.text);
+  if (type == "object" || engine::TypeRegistry::global().find(type) != nullptr) {
+    // `absent`, bare, empties the reference, as a scene that leaves it unset.
+    return !word.quoted && word.text == "absent" ? Json(nullptr) : Json(word.text);
+  }
+  // Read as the scene files are, so a value nested past their limit is refused, not recursed.
+  std::string error;
+  auto parsed = engine::parseJsonText(word.text, "the value", error);
+  if (parsed == nullptr) badScript("{} takes a {} value written as JSON: {}", field.label, type, error);
+  return parsed->root().toJson();
+}
+
+void checkSet(const ScriptWords& arguments, const ScriptLanguage&) {
+  const engine::FieldDescription* described = targetField(arguments[0].text);
+  if (described == nullptr) {
+    try {
+      checkPlainValue("bool", scalarFromWord(arguments[1]));
+    } catch (const engine::ContentFault& fault) {
+      badScript("{}: {}", arguments[0].text, fault.what());
+    }
+    return;
+  }
+  const engine::FieldDescription& field = *described;
+  Json value = fieldValue(field, arguments[1]);
+  // A plain value that cannot fit the field is the script's fault, found before it runs;
+  // references are checked when the line runs, against the scene then loaded.
+  try {
+    checkPlainValue(field.typeName(), value);
+  } catch (const engine::ContentFault& fault) {
+    badScript("{}: {}", field.label, fault.what());
+  }
+}
+
+// Writes the field as the scene file would have set it. A component that reads the field
+// only when it starts sees the new value when it is set between `load` and the first frame.
+void setField(ScriptContext& script, const ScriptWords& arguments) {
+  FieldTarget target = fieldTarget(arguments[0].text);
+  engine::Component& component = findScriptComponent(script.scene(), target.component);
+  const engine::FieldDescription* described = component.description().field(target.field);
+  if (described == nullptr) {  // the enabled switch; checked to be true or false
+    component.setEnabled(scalarFromWord(arguments[1]).get<bool>());
+    return;
+  }
+  const engine::FieldDescription& field = *described;
+  Json value = fieldValue(field, arguments[1]);
+  ScriptReferenceResolver resolver(script.scene());
+  try {
+    field.write(component, value, &resolver);
+  } catch (const engine::ContentFault& fault) {
+    badScript("{} on {}: {}", field.label, component.object().path(), fault.what());
+  }
 }
 
 void click(ScriptContext& script, const ScriptWords& arguments) {
@@ -70,12 +160,32 @@ void move(ScriptContext& script, const ScriptWords& arguments) {
   object.transform().setPosition(target);
 }
 
+void checkTurn(const ScriptWords& arguments, const ScriptLanguage&) {
+  if (arguments[1].text != "to" || arguments[1].quoted) badScript("write turn OBJECT to OBJECT|X Y Z");
+  if (arguments.size() == 4) badScript("a rotation needs three angles in degrees: X Y Z");
+  if (arguments.size() == 5) {
+    for (std::size_t i = 2; i < 5; ++i) requireNumber(arguments[i], "an angle");
+  }
+}
+
+void turn(ScriptContext& script, const ScriptWords& arguments) {
+  engine::SceneObject& object = findScriptObject(script.scene(), arguments[0].text);
+  if (arguments.size() == 3) {
+    object.transform().setRotation(findScriptObject(script.scene(), arguments[2].text).transform().rotation());
+    return;
+  }
+  object.transform().setEulerDegrees(
+      {requireNumber(arguments[2], "X"), requireNumber(arguments[3], "Y"), requireNumber(arguments[4], "Z")});
+}
+
 }  // namespace
 
 void addObjectCommands(ScriptCommands& commands) {
   commands.add({"call", "COMPONENT[@OBJECT] OPERATION [ARGS...]", 2, kAnyNumber, checkCall, callOperation});
+  commands.add({"set", "COMPONENT[@OBJECT].FIELD VALUE", 2, 2, checkSet, setField});
   commands.add({"click", "OBJECT", 1, 1, nullptr, click});
   commands.add({"move", "OBJECT to OBJECT|X Y Z", 3, 5, checkMove, move});
+  commands.add({"turn", "OBJECT to OBJECT|X Y Z", 3, 5, checkTurn, turn});
 }
 
 }  // namespace app

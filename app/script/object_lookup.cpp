@@ -2,6 +2,7 @@
 
 #include "app/script/script_error.h"
 
+#include "engine/animation/bool_parameters.h"
 #include "engine/core/type_registry.h"
 
 #include <vector>
@@ -51,6 +52,10 @@ engine::SceneObject& objectAtPath(const engine::Scene& scene, const Json& path, 
 ChainPoint intoField(const ChainPoint& at, std::string_view name) {
   const engine::TypeDescription& type = at.component->description();
   const engine::FieldDescription* field = type.field(name);
+  if (field == nullptr && name == kEnabledSwitch) {
+    // The component's own switch, which a scene file sets with "enabled" beside its fields.
+    return {nullptr, nullptr, Json(at.component->isEnabled()), "bool", at.label + "." + std::string(name)};
+  }
   if (field == nullptr) badScript("{} has no field \"{}\" (fields: {})", type.name, name, fieldNames(type));
   return {nullptr, nullptr, field->read(*at.component), field->typeName(), at.label + "." + std::string(name)};
 }
@@ -83,10 +88,29 @@ ChainPoint intoEntry(const ChainPoint& at, std::string_view part) {
           at.label + "." + std::string(part)};
 }
 
+// An animation state machine's boolean by name (`Animator.parameters.isAttack`). Any name may
+// be set, and one never set reads false, as the Animator itself reads it.
+ChainPoint intoParameter(const ChainPoint& at, std::string_view name) {
+  auto found = at.value.find(std::string(name));
+  Json value = found != at.value.end() ? *found : Json(false);
+  return {nullptr, nullptr, std::move(value), "bool", at.label + "." + std::string(name)};
+}
+
+// A value written as a JSON object (a material's colour and floats): a name picks its member.
+ChainPoint intoMember(const ChainPoint& at, std::string_view name) {
+  auto found = at.value.find(std::string(name));
+  if (found == at.value.end()) badScript("{} has no member \"{}\"", at.label, name);
+  const Json& value = *found;
+  std::string type = value.is_array() ? "value[]" : value.is_boolean() ? "bool" : value.is_number() ? "float" : "value";
+  return {nullptr, nullptr, value, type, at.label + "." + std::string(name)};
+}
+
 ChainPoint step(const engine::Scene& scene, const ChainPoint& at, std::string_view part) {
   if (at.component != nullptr) return intoField(at, part);
   if (at.object != nullptr) return intoComponent(at, part);
   if (at.type.ends_with("[]")) return intoEntry(at, part);
+  if (at.type == engine::FieldCodec<engine::BoolParameters>::typeName()) return intoParameter(at, part);
+  if (at.value.is_object()) return intoMember(at, part);
   return step(scene, followReference(scene, at), part);
 }
 

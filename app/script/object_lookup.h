@@ -8,8 +8,9 @@
 //              "GamePlayManager.AL.dinosaur"   type in the scene (an active one first), then
 //                                              its fields; a field holding a component goes
 //                                              on into that component's fields, one holding
-//                                              an object into the component named next, and
-//                                              a number picks an entry of an array field
+//                                              an object into the component named next; a
+//                                              number picks an entry of an array field, a
+//                                              name a member of a JSON object value
 //   COMPONENT  "Timer"                         the first component of that type in the scene
 //              "Timer@/HUD/timer"              the one on that object (the object part ends
 //                                              at the first dot)
@@ -24,6 +25,10 @@
 #include <string_view>
 
 namespace app {
+
+/// A chain step that reads a component's own enabled switch (`GamePlayManager.listener.enabled`)
+/// wherever its type has no field of that name.
+inline constexpr std::string_view kEnabledSwitch = "enabled";
 
 /// The object `spec` names.
 engine::SceneObject& findScriptObject(const engine::Scene& scene, std::string_view spec);

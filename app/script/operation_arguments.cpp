@@ -24,6 +24,10 @@ const std::map<std::string, std::function<void(const Json&)>, std::less<>>& plai
 
 }  // namespace
 
+void checkPlainValue(std::string_view type, const Json& value) {
+  if (auto decoder = plainDecoders().find(type); decoder != plainDecoders().end()) decoder->second(value);
+}
+
 Json operationArguments(const engine::OperationDescription& operation, const std::string& label,
                         const ScriptWords& words) {
   if (words.size() != operation.argumentTypes.size()) {
@@ -34,12 +38,10 @@ Json operationArguments(const engine::OperationDescription& operation, const std
     std::string type = operation.argumentTypes[i]();
     bool scalar = type == "bool" || type == "int" || type == "float";
     Json value = scalar ? scalarFromWord(words[i]) : Json(words[i].text);
-    if (auto decoder = plainDecoders().find(type); decoder != plainDecoders().end()) {
-      try {
-        decoder->second(value);
-      } catch (const engine::ContentFault& fault) {
-        badScript("{}: argument {}: {}", label, i + 1, fault.what());
-      }
+    try {
+      checkPlainValue(type, value);
+    } catch (const engine::ContentFault& fault) {
+      badScript("{}: argument {}: {}", label, i + 1, fault.what());
     }
     arguments.push_back(std::move(value));
   }

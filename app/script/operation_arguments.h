@@ -13,6 +13,10 @@ namespace app {
 Json operationArguments(const engine::OperationDescription& operation, const std::string& label,
                         const ScriptWords& words);
 
+/// Throws engine::ContentFault when `value` does not fit `type`, for the plain types a script
+/// can be blamed for (bool, int, float, string); any other type is left to the game.
+void checkPlainValue(std::string_view type, const Json& value);
+
 /// Finds the objects that reference arguments name, the way scripts name them.
 class ScriptReferenceResolver : public engine::ReferenceResolver {
  public:

@@ -2,11 +2,15 @@
 
 #include "app/script/script_error.h"
 
+#include <stdexcept>
+
 namespace app {
 
 void ScriptCommands::add(ScriptCommand command) {
   std::string name = command.name;
-  commands_.insert_or_assign(std::move(name), std::move(command));
+  // Two groups giving the same command would leave one of them silently dead.
+  if (!commands_.try_emplace(name, std::move(command)).second)
+    throw std::logic_error("script command \"" + name + "\" is added twice");
 }
 
 const ScriptCommand* ScriptCommands::find(std::string_view name) const {
@@ -21,8 +25,10 @@ std::string ScriptCommands::names() const {
 }
 
 void ScriptQueries::add(ScriptQuery query) {
+  std::string shape = query.shape;
   auto key = std::make_pair(query.name, query.form);
-  queries_.insert_or_assign(std::move(key), std::move(query));
+  if (!queries_.try_emplace(std::move(key), std::move(query)).second)
+    throw std::logic_error("script query \"" + shape + "\" is added twice");
 }
 
 const ScriptQuery& ScriptQueries::resolve(const ScriptWords& words, std::string_view& argument) const {

@@ -55,7 +55,7 @@ struct ScriptCommand {
 
 class ScriptCommands {
  public:
-  /// Adds `command`, in place of any of the same name.
+  /// Adds `command`; a second command of the same name is a programming error (logic_error).
   void add(ScriptCommand command);
   const ScriptCommand* find(std::string_view name) const;
   /// Every command name, sorted, for messages.
@@ -79,7 +79,7 @@ struct ScriptQuery {
 
 class ScriptQueries {
  public:
-  /// Adds `query`, in place of any of the same name and form.
+  /// Adds `query`; a second query of the same name and form is a programming error (logic_error).
   void add(ScriptQuery query);
   /// The query for a dotted word whose prefix no query has: `COMPONENT[@OBJECT].FIELD`.
   /// Its argument is the whole word.

@@ -12,6 +12,7 @@ ScriptLanguage standardScriptLanguage() {
   addCheckCommands(language.commands);
   addStandardQueries(language.queries);
   addSoundQueries(language.queries);
+  addDeviceQueries(language.queries);
   return language;
 }
 

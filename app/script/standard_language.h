@@ -10,7 +10,7 @@ namespace app {
 void addSceneCommands(ScriptCommands& commands);
 /// state, store
 void addSavedStateCommands(ScriptCommands& commands);
-/// call, click, move
+/// call, set, click, move
 void addObjectCommands(ScriptCommands& commands);
 /// setting
 void addSettingsCommands(ScriptCommands& commands);
@@ -18,10 +18,12 @@ void addSettingsCommands(ScriptCommands& commands);
 void addInputCommands(ScriptCommands& commands);
 /// expect, print, dump
 void addCheckCommands(ScriptCommands& commands);
-/// scene, frame, time, quit, log, active, text, position, state., store., and COMPONENT.FIELD
+/// scene, frame, time, quit, log, active, text, texts, animator, position, state., store., and COMPONENT.FIELD
 void addStandardQueries(ScriptQueries& queries);
 /// sound.CLIP
 void addSoundQueries(ScriptQueries& queries);
+/// timeScale, sleepTimeout, orientation
+void addDeviceQueries(ScriptQueries& queries);
 
 /// Every group above.
 ScriptLanguage standardScriptLanguage();

@@ -35,6 +35,13 @@ const ScreenOrientation* orientationNamed(std::string_view name) {
   return nullptr;
 }
 
+std::string_view orientationName(ScreenOrientation orientation) {
+  for (const auto& [text, named] : kOrientations) {
+    if (named == orientation) return text;
+  }
+  return "unknown";
+}
+
 AppServices::AppServices(Runtime& runtime) : runtime_(runtime), settings_(runtime.service<Settings>()) {
   std::string name = settings_.getString("orientation", "landscapeLeft");
   if (const ScreenOrientation* orientation = orientationNamed(name)) {

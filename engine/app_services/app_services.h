@@ -68,5 +68,7 @@ class AppServices : public Service {
 
 /// The orientation named `name`, or null when it names none.
 const ScreenOrientation* orientationNamed(std::string_view name);
+/// The name `orientation` is written with ("landscapeLeft", ...).
+std::string_view orientationName(ScreenOrientation orientation);
 
 }  // namespace engine

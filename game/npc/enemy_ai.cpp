@@ -69,7 +69,7 @@ void EnemyAI::die() {
 void EnemyAI::onTriggerEntered(engine::Collider& other) { touchedBy(other.object()); }
 
 void EnemyAI::touchedBy(engine::SceneObject& other) {
-  engine::logDebug("other is: {} other name is: {}", other.tag(), other.name());
+  engine::logInfo("other is: {} other name is: {}", other.tag(), other.name());
   if (other.name() == kHitBoxName) {
     currentHealth -= kHitBoxDamage;
     if (enemyHealthbar) enemyHealthbar->setValue(static_cast<float>(currentHealth));

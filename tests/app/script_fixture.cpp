@@ -1,7 +1,9 @@
 #include "tests/app/script_fixture.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/materials/shape_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -47,7 +49,12 @@ void buildArena(engine::Scene& scene) {
   auto& world = scene.createObject("World");
   auto& crate = scene.createObject("Crate", &world);
   manager.partner.reset(&crate.addComponent<ScriptProbe>());
+  auto& paint = crate.addComponent<engine::ShapeRenderer>();
+  paint.materials.resize(1);
+  paint.material(0).setTextureOffset("_MainTex", {0.0f, 0.5f});
+  paint.setEnabled(false);
   manager.target.reset(&crate);
+  crate.addComponent<engine::Animator>().setBool("isRun", true);
   scene.createObject("Hidden", &world, false);
   auto& hud = scene.createObject("HUD");
   manager.targets = {engine::ObjectHandle(&crate), engine::ObjectHandle(&hud)};

@@ -3,7 +3,8 @@
 // text and two buttons, a pair of objects with one name, and a test game state record.
 //
 //   /Managers       ScriptProbe (partner -> /World/Crate's probe, target -> /World/Crate)
-//   /World/Crate    ScriptProbe
+//   /World/Crate    ScriptProbe, ShapeRenderer (switched off, its texture scrolled to
+//                   (0, 0.5)), Animator ("isRun")
 //   /World/Hidden   (switched off)
 //   /HUD/carScore   Text "0 / 3"
 //   /HUD/Play       Button -> ScriptProbe@/Managers.bump

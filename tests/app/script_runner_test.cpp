@@ -1,10 +1,12 @@
 #include "tests/app/script_fixture.h"
 
+#include "engine/app_services/app_services.h"
 #include "engine/app_services/settings.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/input/input.h"
 #include "engine/store/progress_store.h"
+#include "engine/ui/text.h"
 
 #include <gmock/gmock.h>
 
@@ -55,7 +57,7 @@ TEST_F(ScriptTest, FailingExpectStopsWithFileLineExpectedAndGot) {
 
 TEST_F(ScriptTest, BadLinesExitTwoSayingWhich) {
   struct Case {
-    const char* line;
+    std::string line;
     const char* message;
     const char* scene = "Arena";
   };
@@ -68,6 +70,7 @@ TEST_F(ScriptTest, BadLinesExitTwoSayingWhich) {
       {"print \"open", "a quoted text is not closed"},
       {"key Esc tap", "no key named \"Esc\""},
       {"key Space hold", "key's action must be one of press|release|tap, not \"hold\""},
+      {"pointer hold", "pointer's action must be one of press|release|tap, not \"hold\""},
       {"store rateUs lots", "store's value must be a whole number, not \"lots\""},
       {"state nothing 3", "GameConstants has no field \"nothing\" (fields: activeLevel, rateUsCount,"},
       {"expect scene = Arena", "expect needs a comparison"},
@@ -80,6 +83,16 @@ TEST_F(ScriptTest, BadLinesExitTwoSayingWhich) {
       {"move Crate to 1 2", "a position needs three numbers: X Y Z"},
       {"move Crate onto Twin", "write move OBJECT to OBJECT|X Y Z"},
       {"expect Nobody.count == 1", "no component type \"Nobody\""},
+      {"set ScriptProbe 3", "write set COMPONENT[@OBJECT].FIELD VALUE, not \"ScriptProbe\""},
+      {"set ScriptProbe.count", "set takes 2 argument(s), got 1"},
+      {"set ScriptProbe.wings 3", "ScriptProbe has no field \"wings\""},
+      {"set ScriptProbe.partner.count 3",
+       "set writes one field of one component: \"ScriptProbe.partner.count\" is a chain"},
+      {"set ScriptProbe.count many", "ScriptProbe.count: expected an integer, got a text (\"many\")"},
+      {"set ScriptProbe.enabled maybe", "ScriptProbe.enabled: expected true or false, got a text (\"maybe\")"},
+      {"set ScriptProbe.targets oops", "ScriptProbe.targets takes a object[] value written as JSON: the value: "},
+      {"set ScriptProbe.targets \"" + std::string(300, '[') + "\"",
+       "ScriptProbe.targets takes a object[] value written as JSON: the value: "},
       // lines that name what is not there
       {"load Nowhere", "no scene named \"Nowhere\" (scenes: Arena, Other)"},
       {"click Ghost", "no object named \"Ghost\" in scene \"Arena\""},
@@ -93,6 +106,9 @@ TEST_F(ScriptTest, BadLinesExitTwoSayingWhich) {
       {"expect ScriptProbe.count.more == 1", "ScriptProbe.count is a int value, not an object or component"},
       {"expect ScriptProbe.targets.5 == x", "ScriptProbe.targets has no entry 5 (it has 2)"},
       {"expect text /World/Crate == x", "no text element on or under /World/Crate"},
+      {"expect animator /HUD/carScore == x", "no Animator on or under /HUD/carScore"},
+      {"set ScriptProbe@/HUD.count 1", "object /HUD has no ScriptProbe component"},
+      {"set ScriptProbe.target /World/Nothing", "ScriptProbe.target on /Managers: "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -159,6 +175,114 @@ expect position Managers == "1 2.5 -3"
   EXPECT_EQ(manager().partner->count, 3);
 }
 
+TEST_F(ScriptTest, FieldChainsReadAComponentsSwitchAndNamedValues) {
+  auto outcome = run(R"(load Arena
+expect ScriptProbe.enabled == true
+expect ShapeRenderer@/World/Crate.enabled == false
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+  // A renderer's material copies: a texture's offset, by property name, then by axis.
+  outcome = run(R"(load Arena
+expect ShapeRenderer.materials.0.textureOffsets._MainTex.1 == 0.5
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+  outcome = run("load Arena\nexpect ShapeRenderer.materials.0.textureOffsets._BumpMap == 0\n");
+  EXPECT_EQ(outcome.exitCode, 2);
+  EXPECT_THAT(outcome.message, HasSubstr("has no member \"_BumpMap\""));
+}
+
+TEST_F(ScriptTest, TurnSetsAndRotationReadsEulerDegreesFromZeroTo360AndScaleReadsTheOwnScale) {
+  auto outcome = run(R"(load Arena
+expect rotation /World/Crate == "0 0 0"
+turn /World/Crate to 0 -10 0
+expect rotation /World/Crate == "0 350 0"
+turn /World to 0 90 0
+expect localRotation /World/Crate == "0 350 0"
+expect rotation /World/Crate == "0 80 0"
+turn Managers to /World/Crate
+expect rotation Managers == "0 80 0"
+turn /World/Crate to 30 0 120
+expect rotation /World/Crate == "30 0 120"
+expect scale /World/Crate == "1 1 1"
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+  outcome = run("load Arena\nturn Managers to 1 2\n");
+  EXPECT_EQ(outcome.exitCode, 2);
+  EXPECT_THAT(outcome.message, HasSubstr("a rotation needs three angles"));
+}
+
+TEST_F(ScriptTest, AnAnimatorsBooleansReadByNameAndOneNeverSetReadsFalse) {
+  auto outcome = run(R"(load Arena
+expect Animator.parameters.isRun == true
+expect ScriptProbe.target.Animator.parameters.isRun == true
+expect Animator@/World/Crate.parameters.goUp == false
+expect Animator.parameters.isRun.more == true
+)");
+  EXPECT_EQ(outcome.exitCode, 2) << outcome.message;
+  EXPECT_THAT(outcome.message,
+              HasSubstr("test.script:5: Animator.parameters.isRun is a bool value, not an object or component"));
+}
+
+TEST_F(ScriptTest, ExistsSaysWhetherTheSceneHoldsAnObject) {
+  auto outcome = run(R"(load Arena
+expect exists /World/Crate == true
+expect exists Crate == true
+expect exists Twin == true
+expect exists Ghost == false
+expect exists /World/Ghost == false
+expect exists ScriptProbe.target == true
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+}
+
+TEST_F(ScriptTest, SetWritesAFieldAsTheSceneFileWould) {
+  auto outcome = run(R"(load Arena
+set ScriptProbe.count 4
+set ScriptProbe@/World/Crate.speed 0.25
+set ScriptProbe.label 12            # a bare word given to a text field is text
+set ScriptProbe.target HUD
+set ScriptProbe.partner ScriptProbe@/Managers
+set ScriptProbe.targets "[\"/Twin\", \"/HUD\"]"
+expect ScriptProbe.count == 4
+expect ScriptProbe@/World/Crate.speed == 0.25
+expect ScriptProbe.label == "12"
+expect ScriptProbe.target == /HUD
+expect ScriptProbe.partner == /Managers
+expect ScriptProbe.targets.1 == /HUD
+set ScriptProbe@/World/Crate.target absent
+expect ScriptProbe@/World/Crate.target == absent
+expect ScriptProbe.partner.enabled == true
+set ScriptProbe.enabled false
+expect ScriptProbe@/Managers.enabled == false
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+  EXPECT_EQ(manager().label, "12");
+  EXPECT_EQ(manager().partner.get(), &manager());
+}
+
+TEST_F(ScriptTest, TextsAnimatorFlagsAndTheDeviceQueriesReadWhatTheScreenDoesNotShow) {
+  runtime().loadScene("Arena");
+  auto& label = scene().find("/HUD")->addComponent<engine::Text>();
+  label.text = "Cars";
+  auto outcome = run(R"(expect texts /HUD == "Cars 0 / 3"
+expect texts /HUD contains "0 / 3"
+expect texts /HUD contains Cars
+expect texts /HUD/carScore == "0 / 3"
+expect animator /World contains "\"isRun\":true"
+expect timeScale == 1
+expect sleepTimeout == -2
+expect orientation == landscapeLeft
+call ScriptProbe pause
+expect timeScale == 0
+)");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+  EXPECT_EQ(run("expect texts /HUD contains \"0 /\"\n").exitCode, 1) << "contains on a list looks for a whole element";
+  runtime().service<engine::AppServices>().setSleepTimeout(engine::AppServices::kNeverSleep);
+  runtime().service<engine::AppServices>().setOrientation(engine::ScreenOrientation::Portrait);
+  outcome = run("expect sleepTimeout == -1\nexpect orientation == portrait\n");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+}
+
 TEST_F(ScriptTest, ClickHonoursTheButtonsInteractableFlag) {
   auto outcome = run(R"(load Arena
 click /HUD/Locked
@@ -207,6 +331,17 @@ expect sound.far == 0
 expect sound.never == absent
 )");
   EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+}
+
+// Feature groups add their own entries; one taking a name another group already has would
+// leave that group's entry silently dead, so the language refuses it at start-up.
+TEST(ScriptLanguageTables, ANameAddedTwiceIsRefused) {
+  app::ScriptLanguage language = app::standardScriptLanguage();
+  EXPECT_THROW(language.commands.add({"load", "SCENE", 1, 1, nullptr, nullptr}), std::logic_error);
+  EXPECT_THROW(language.queries.add({"text", app::ScriptQuery::Form::WordAndObject, "text OBJECT", nullptr}),
+               std::logic_error);
+  // The same name in another form is another query.
+  EXPECT_NO_THROW(language.queries.add({"text", app::ScriptQuery::Form::Dotted, "text.FIELD", nullptr}));
 }
 
 }  // namespace

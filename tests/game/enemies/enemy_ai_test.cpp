@@ -34,6 +34,8 @@ TEST_F(EnemyTest, TenStrikesKillAnEnemyWhoseBarReadsZeroAndWhichGoesFiveSecondsL
   EXPECT_FALSE(ai.isDead);
   EXPECT_TRUE(ai.playerDetected) << "a strike wakes the enemy";
   EXPECT_TRUE(animatorBool(ai, "playerDetected"));
+  EXPECT_TRUE(log.contains("other is: Hit other name is: hitBox", engine::LogLevel::Info))
+      << "each contact is a developer line, as the other developer lines are";
 
   strike();
   EXPECT_TRUE(ai.isDead);

@@ -107,7 +107,8 @@ TEST_F(HudInput, PAndTheGamepadsStartPauseAndResume) {
     way.send();
     EXPECT_FALSE(isOn("/Panels/pausePanel"));
     EXPECT_EQ(timeScale(), 1.0f);
-    EXPECT_THAT(serviceCalls(), ElementsAre("ad placement: showPauseInterstitial"));  // no ad component in play
+    // The scene's own ad component, never started here, has no interstitial to show.
+    EXPECT_THAT(serviceCalls(), ElementsAre("ad placement: showPauseInterstitial", "Interstitial Ad Not Ready..."));
   }
 }
 

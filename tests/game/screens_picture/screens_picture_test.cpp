@@ -2,9 +2,13 @@
 // elements are on the picture where the layout puts them, and go when they are switched off.
 
 #include "engine/core/scene_files.h"
+#include "engine/core/scene_object.h"
 #include "engine/input/input.h"
+#include "engine/render/ad_overlay.h"
 #include "engine/store/progress_store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/state/game_constants.h"
 #include "tests/support/picture_checks.h"
 #include "tests/support/picture_game.h"
@@ -105,6 +109,26 @@ TEST_F(ScreenPicture, TheVehicleScreenShowsTwoDistinctCarsWithTheirNames) {
   PixelImage coupe = draw();
   EXPECT_GT(countPixels(coupe, name, titleYellow), 800) << "\"HunchBack Coupe\"";
   EXPECT_GT(differingPixels(saloon, coupe, layoutArea({360, 250}, {920, 500})), 3000) << "another car";
+}
+
+// Once the ad services have started, the banner sits at the top centre of every screen: no
+// title or label of a screen may lie under it.
+TEST_F(ScreenPicture, TheBannerCoversNoTextOfAnyScreen) {
+  const glm::vec2 bannerSize = engine::render::AdOverlayLayout::kBannerSize;
+  const glm::vec2 bannerMin{(1280.0f - bannerSize.x) / 2.0f, 0.0f};
+  const glm::vec2 bannerMax = bannerMin + bannerSize;
+  runtime().service<engine::ProgressStore>().setInt("privacy", 1);
+  for (const char* screen : {"MainMenu", "CharacterSelection", "ModeSelection", "LevelSelection", "VehicleSelection"}) {
+    SCOPED_TRACE(screen);
+    open(screen);
+    scene().forEachObject([&](engine::SceneObject& object) {
+      if (!object.activeInHierarchy() || object.getComponent<engine::Text>() == nullptr) return;
+      engine::ScreenRect rect = engine::layoutRect(object);
+      bool under =
+          rect.min.x < bannerMax.x && rect.max.x > bannerMin.x && rect.min.y < bannerMax.y && rect.max.y > bannerMin.y;
+      EXPECT_FALSE(under) << object.path() << " lies under the banner";
+    });
+  }
 }
 
 TEST_F(ScreenPicture, TheFocusedButtonIsRinged) {
