@@ -10,7 +10,7 @@ namespace autoplay {
 OrientedBox worldBox(const engine::BoxCollider& collider) {
   const engine::Transform& t = collider.object().transform();
   glm::vec3 scale = glm::abs(t.lossyScale());
-  return {t.transformPoint(collider.center), t.rotation(), collider.size * scale * 0.5f};
+  return {t.transformPoint(collider.center), t.rotation(), collider.size.get() * scale * 0.5f};
 }
 
 glm::vec3 OrientedBox::closestPoint(glm::vec3 point) const {

@@ -36,8 +36,8 @@ std::optional<Bounds> worldBounds(const engine::Collider& collider) {
   glm::vec3 centre = t.transformPoint(collider.center);
   if (auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&collider)) {
     glm::vec3 axis(0.0f);
-    axis[std::clamp(capsule->axis, 0, 2)] = 1.0f;
-    float along = scale[std::clamp(capsule->axis, 0, 2)];
+    axis[std::clamp(capsule->axis.get(), 0, 2)] = 1.0f;
+    float along = scale[std::clamp(capsule->axis.get(), 0, 2)];
     float radius = capsule->radius * std::max({scale.x, scale.y, scale.z});
     glm::vec3 half = glm::abs(t.rotation() * axis) * std::max(0.0f, capsule->height * 0.5f * along - radius);
     return Bounds{centre - half - glm::vec3(radius), centre + half + glm::vec3(radius)};

@@ -8,7 +8,7 @@ namespace engine {
 class BoxCollider : public Collider {
  public:
   /// Full edge lengths in the object's local axes, m (scaled with the object).
-  glm::vec3 size{1.0f};
+  PhysicsField<glm::vec3> size = glm::vec3(1.0f);
 
   ShapeSpec shapeSpec() const override;
 };

@@ -9,11 +9,11 @@ namespace engine {
 class CapsuleCollider : public Collider {
  public:
   /// m, before the object's scale.
-  float radius = 0.5f;
+  PhysicsField<float> radius = 0.5f;
   /// End to end, caps included, m.
-  float height = 2.0f;
+  PhysicsField<float> height = 2.0f;
   /// The local axis the capsule lies along: 0 = X, 1 = Y, 2 = Z.
-  int axis = 1;
+  PhysicsField<int> axis = 1;
 
   ShapeSpec shapeSpec() const override;
 };

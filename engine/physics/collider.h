@@ -13,6 +13,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/physics/collider_shape.h"
 #include "engine/physics/layers.h"
+#include "engine/physics/physics_field.h"
 
 #include <cstdint>
 
@@ -28,15 +29,15 @@ struct ColliderRecord;
 class Collider : public Component {
  public:
   /// Not solid: overlaps are reported as trigger enter and exit, nothing is pushed.
-  bool isTrigger = false;
+  PhysicsField<bool> isTrigger = false;
   /// The layer queries filter on, 0 .. 31 (layers.h).
   int layer = kDefaultLayer;
   /// The shape's centre in the object's local axes, m (scaled with the object).
-  glm::vec3 center{0.0f};
+  PhysicsField<glm::vec3> center = glm::vec3(0.0f);
   /// Coulomb friction, 0 = ice; two colliders touching use the product of theirs.
-  float friction = 0.5f;
+  PhysicsField<float> friction = 0.5f;
   /// Restitution, 0 = no bounce, 1 = full bounce.
-  float bounciness = 0.0f;
+  PhysicsField<float> bounciness = 0.0f;
 
   /// The shape before scale; each concrete collider describes its own.
   virtual ShapeSpec shapeSpec() const = 0;
@@ -63,11 +64,11 @@ class Collider : public Component {
 /// Describes the fields every collider shares; each concrete collider calls it first.
 template <typename T>
 void describeColliderFields(TypeBuilder<T>& d) {
-  d.template field<bool>("isTrigger", &T::isTrigger);
+  d.template field<PhysicsField<bool>>("isTrigger", &T::isTrigger);
   d.template field<int>("layer", &T::layer);
-  d.template field<glm::vec3>("center", &T::center);
-  d.template field<float>("friction", &T::friction);
-  d.template field<float>("bounciness", &T::bounciness);
+  d.template field<PhysicsField<glm::vec3>>("center", &T::center);
+  d.template field<PhysicsField<float>>("friction", &T::friction);
+  d.template field<PhysicsField<float>>("bounciness", &T::bounciness);
 }
 
 }  // namespace engine

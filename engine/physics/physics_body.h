@@ -11,6 +11,7 @@
 // operations below is called.
 
 #include "engine/core/component.h"
+#include "engine/physics/physics_field.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -34,18 +35,18 @@ enum class ForceKind {
 class PhysicsBody : public Component {
  public:
   /// kg; ignored while kinematic.
-  float mass = 1.0f;
-  bool useGravity = true;
+  PhysicsField<float> mass = 1.0f;
+  PhysicsField<bool> useGravity = true;
   /// Driven by the object's transform instead of by forces.
-  bool isKinematic = false;
+  PhysicsField<bool> isKinematic = false;
   /// Velocity decays as e^(-drag·t); 0 = none, 1/s.
-  float drag = 0.0f;
+  PhysicsField<float> drag = 0.0f;
   /// Angular velocity decays as e^(-angularDrag·t), 1/s.
-  float angularDrag = 0.05f;
+  PhysicsField<float> angularDrag = 0.05f;
   /// Locks turning about the world axis (contacts and torques no longer turn it).
-  bool freezeRotationX = false;
-  bool freezeRotationY = false;
-  bool freezeRotationZ = false;
+  PhysicsField<bool> freezeRotationX = false;
+  PhysicsField<bool> freezeRotationY = false;
+  PhysicsField<bool> freezeRotationZ = false;
 
   /// m/s; zero while the body is not in the world.
   glm::vec3 velocity() const;

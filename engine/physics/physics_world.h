@@ -24,7 +24,8 @@
 // Queries see the set of colliders and every object's pose as they are now (moves are
 // queued as they happen, so a query poses only what moved), and colliders' and bodies'
 // fields as of the frame's first query or the last step, whichever came later: fields are
-// compared, not reported (docs/physics.md, "Layers and queries").
+// compared with what was built, and only when one was written (physics_field.h; see
+// docs/physics.md, "Layers and queries").
 
 #include "engine/core/scene_system.h"
 #include "engine/physics/physics_queries.h"

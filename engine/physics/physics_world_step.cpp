@@ -50,7 +50,7 @@ PhysicsReport pairReport(WorldState& world, PhysicsReport::Kind kind, const Pair
 }
 
 void queueContactReports(WorldState& world) {
-  gatherTouches(world.bullet.dispatcher(), world.touches);
+  world.gathering.gather(world.bullet.dispatcher(), world.touches);
   ContactChanges changes = world.contacts.update(world.touches);
   for (const TouchSample& started : changes.started) {
     if (started.trigger) world.reports.push(pairReport(world, PhysicsReport::Kind::TriggerEntered, started.key));

@@ -8,7 +8,7 @@ namespace engine {
 class SphereCollider : public Collider {
  public:
   /// m, before the object's scale.
-  float radius = 0.5f;
+  PhysicsField<float> radius = 0.5f;
 
   ShapeSpec shapeSpec() const override;
 };

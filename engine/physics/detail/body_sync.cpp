@@ -65,8 +65,8 @@ void applyMaterial(BodyRecord& b) {
   if (!b.solids.empty()) {
     friction = b.solids.front()->collider->friction;
     for (const ColliderRecord* solid : b.solids) {
-      friction = std::min(friction, solid->collider->friction);
-      bounciness = std::max(bounciness, solid->collider->bounciness);
+      friction = std::min(friction, solid->collider->friction.get());
+      bounciness = std::max(bounciness, solid->collider->bounciness.get());
     }
   }
   b.rigid->setFriction(std::max(friction, 0.0f));
@@ -170,6 +170,13 @@ void syncBody(WorldState& world, BodyRecord& b, bool mayHaveMoved) {
 }
 
 void syncAll(WorldState& world, float stepSeconds) {
+  const bool onlyQueuedMayHaveChanged = !world.structureDirty && world.bodyChanges == world.syncedBodyChanges &&
+                                        world.comparedFieldChanges == physicsFieldChanges();
+  if (onlyQueuedMayHaveChanged) {
+    syncQueued(world, stepSeconds);  // every record that is not queued stands as it was built
+    return;
+  }
+  world.comparedFieldChanges = physicsFieldChanges();
   syncColliders(world);
   world.queue.bodies.clear();
   for (auto& body : world.bodies) syncBody(world, *body, std::exchange(body->queued, false));
@@ -184,10 +191,7 @@ void syncQueued(WorldState& world, float stepSeconds) {
     return;
   }
   syncQueuedColliders(world);  // may queue the bodies they join or leave
-  std::vector<BodyRecord*> queued = std::move(world.queue.bodies);
-  world.queue.bodies.clear();
-  std::sort(queued.begin(), queued.end(), [](const BodyRecord* a, const BodyRecord* b) { return a->id < b->id; });
-  for (BodyRecord* body : queued) {
+  for (BodyRecord* body : world.queue.takeBodies()) {
     body->queued = false;
     syncBody(world, *body);
   }

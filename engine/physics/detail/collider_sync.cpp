@@ -15,13 +15,13 @@ Pose objectPose(const SceneObject& object) { return {object.transform().position
 Pose colliderWorldPose(const Collider& collider, glm::vec3 scale) {
   const Transform& t = collider.object().transform();
   glm::quat rotation = t.rotation();
-  return {t.position() + rotation * (collider.center * scale), rotation};
+  return {t.position() + rotation * (collider.center.get() * scale), rotation};
 }
 
 /// Where the collider sits relative to its body's object.
 Pose colliderLocalPose(const Collider& collider, const BodyRecord& body, glm::vec3 scale) {
   const SceneObject& bodyObject = body.body->object();
-  if (&collider.object() == &bodyObject) return {collider.center * scale, glm::quat(1, 0, 0, 0)};
+  if (&collider.object() == &bodyObject) return {collider.center.get() * scale, glm::quat(1, 0, 0, 0)};
   return relativeTo(objectPose(bodyObject), colliderWorldPose(collider, scale));
 }
 
@@ -75,8 +75,8 @@ void syncMaterial(ColliderRecord& r) {
   r.friction = c.friction;
   r.bounciness = c.bounciness;
   if (r.standalone) {
-    r.standalone->setFriction(std::max(c.friction, 0.0f));
-    r.standalone->setRestitution(std::clamp(c.bounciness, 0.0f, 1.0f));
+    r.standalone->setFriction(std::max(c.friction.get(), 0.0f));
+    r.standalone->setRestitution(std::clamp(c.bounciness.get(), 0.0f, 1.0f));
   } else if (r.body != nullptr) {
     r.body->settingsApplied = false;  // a body takes its material from its solids
   }
@@ -205,11 +205,7 @@ void syncColliders(WorldState& world) {
 }
 
 void syncQueuedColliders(WorldState& world) {
-  std::vector<ColliderRecord*> queued = std::move(world.queue.colliders);
-  world.queue.colliders.clear();
-  std::sort(queued.begin(), queued.end(),
-            [](const ColliderRecord* a, const ColliderRecord* b) { return a->id < b->id; });
-  for (ColliderRecord* record : queued) {
+  for (ColliderRecord* record : world.queue.takeColliders()) {
     record->queued = false;
     syncCollider(world, *record, /*mayHaveMoved=*/true);
   }

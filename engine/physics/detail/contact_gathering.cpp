@@ -42,10 +42,35 @@ void addPoints(const btPersistentManifold& manifold, std::vector<TouchSample>& o
 
 }  // namespace
 
-void gatherTouches(btCollisionDispatcher& dispatcher, std::vector<TouchSample>& samples) {
-  samples.clear();
-  int count = dispatcher.getNumManifolds();
-  for (int i = 0; i < count; ++i) addPoints(*dispatcher.getManifoldByIndexInternal(i), samples);
+void ContactGathering::gather(btCollisionDispatcher& dispatcher, std::vector<TouchSample>& samples) {
+  nextReadings_.clear();
+  nextSamples_.clear();
+  const int count = dispatcher.getNumManifolds();
+  for (int i = 0; i < count; ++i) {
+    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+    Reading reading;
+    reading.manifold = &manifold;
+    reading.first = nextSamples_.size();
+    if (manifold.getNumContacts() > 0) {
+      reading.body0 = manifold.getBody0();
+      reading.body1 = manifold.getBody1();
+      reading.bothAsleep = !reading.body0->isActive() && !reading.body1->isActive();
+      const std::size_t at = static_cast<std::size_t>(i);
+      const Reading* last = at < readings_.size() ? &readings_[at] : nullptr;
+      if (last != nullptr && last->manifold == &manifold && last->body0 == reading.body0 &&
+          last->body1 == reading.body1 && last->bothAsleep && reading.bothAsleep) {
+        auto from = samples_.begin() + static_cast<std::ptrdiff_t>(last->first);
+        nextSamples_.insert(nextSamples_.end(), from, from + static_cast<std::ptrdiff_t>(last->count));
+      } else {
+        addPoints(manifold, nextSamples_);
+      }
+    }
+    reading.count = nextSamples_.size() - reading.first;
+    nextReadings_.push_back(reading);
+  }
+  readings_.swap(nextReadings_);
+  samples_.swap(nextSamples_);
+  samples.assign(samples_.begin(), samples_.end());
 }
 
 }  // namespace engine::physics_detail

@@ -1,7 +1,7 @@
 #pragma once
 // Bringing the Bullet side up to date with the scene. Fields (shape, centre, trigger,
-// material, body settings) are compared, never reported: scene files, scripts and code write
-// them directly, and each record remembers what it was built from. Poses are reported: the
+// material, body settings) are compared with what each record remembers it was built from,
+// and only when one was written since the last comparison (physics_field.h counts them). Poses are reported: the
 // watches on the objects (object_watches.h) queue the records whose object may have moved,
 // and only those are posed.
 
@@ -11,6 +11,8 @@ namespace engine::physics_detail {
 
 /// The step's sync: every collider's body membership, shape, role and material and every
 /// body's settings, compared; the poses of queued records; then joints. Empties the queue.
+/// When no field was written (physics_field.h), no body came or went and nothing entered or
+/// left since the last comparison, comparing finds nothing: it is syncQueued's work then.
 void syncAll(WorldState& world, float stepSeconds);
 /// A query's sync between full ones: only the queued records (new ones, and those whose
 /// object moved), in id order as syncAll would take them, then joints. A body that came or

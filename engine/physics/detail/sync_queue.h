@@ -34,6 +34,27 @@ struct SyncQueue {
     b.queued = false;
   }
   bool empty() const { return colliders.empty() && bodies.empty(); }
+
+  /// The queued colliders (bodies), handed over in id order, the order a full sync takes
+  /// them in, and the queue emptied; the caller clears each record's `queued` as it visits
+  /// it. Both vectors keep their memory from sync to sync.
+  std::vector<ColliderRecord*>& takeColliders() { return take(colliders, takenColliders_); }
+  std::vector<BodyRecord*>& takeBodies() { return take(bodies, takenBodies_); }
+
+ private:
+  template <class Record>
+  static std::vector<Record*>& take(std::vector<Record*>& queued, std::vector<Record*>& taken) {
+    taken.swap(queued);
+    queued.clear();
+    auto byId = [](const Record* a, const Record* b) { return a->id < b->id; };
+    // Queues filled by a pass over the records (the poses written back after a step) are
+    // in id order already.
+    if (!std::is_sorted(taken.begin(), taken.end(), byId)) std::sort(taken.begin(), taken.end(), byId);
+    return taken;
+  }
+
+  std::vector<ColliderRecord*> takenColliders_;
+  std::vector<BodyRecord*> takenBodies_;
 };
 
 }  // namespace engine::physics_detail

@@ -3,6 +3,7 @@
 // records; the world takes every record's objects out of Bullet before either goes.
 
 #include "engine/physics/detail/bullet_world.h"
+#include "engine/physics/detail/contact_gathering.h"
 #include "engine/physics/detail/contact_tracker.h"
 #include "engine/physics/detail/object_watches.h"
 #include "engine/physics/detail/records.h"
@@ -38,6 +39,7 @@ struct WorldState {
   SyncQueue queue;
   ObjectWatches watches{queue};
   ContactTracker contacts;
+  ContactGathering gathering;
   // The last step's contact samples: one vector kept for its memory.
   std::vector<TouchSample> touches;
   ReportQueue reports;
@@ -47,6 +49,9 @@ struct WorldState {
   // bodyChanges at the last full sync: a body that came or went since can change the body
   // of any collider, which only a full sync finds.
   std::uint64_t syncedBodyChanges = 0;
+  // physicsFieldChanges() when the last full sync compared every field: while it stands, no
+  // collider's or body's field was written since, and a sync poses what is queued only.
+  std::uint64_t comparedFieldChanges = std::numeric_limits<std::uint64_t>::max();
   std::uint64_t syncedFrame = std::numeric_limits<std::uint64_t>::max();
 };
 
