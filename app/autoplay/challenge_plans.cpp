@@ -103,7 +103,12 @@ std::optional<Goal> errandPlan(const engine::Scene& scene, glm::vec3 from) {
 
 }  // namespace
 
-bool isChallengeScene(const engine::Scene& scene) { return scene.findComponent<game::ChallengeSetUp>(true) != nullptr; }
+bool isChallengeScene(const engine::Scene& scene) {
+  // The levels' own scene is never a challenge: told by its name, that spares a bot run's
+  // start a look at every component of its 5,000 objects (about half a millisecond).
+  if (scene.name() == "GamePlay") return false;
+  return scene.findComponent<game::ChallengeSetUp>(true) != nullptr;
+}
 
 ChallengeBot::ChallengeBot(engine::Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {}
 

@@ -118,30 +118,53 @@ void WalkMap::rasterise(const engine::Scene& scene, const engine::SceneObject& i
 }
 
 // Two passes of a chamfer distance over the grid: metres from each cell to the nearest
-// blocked one.
+// blocked one. A cell takes the least of its own value and four neighbours' plus a step
+// (left, up and both upper diagonals on the way down; right, down and both lower diagonals
+// on the way back; the map's edge counts as half a cell away).
+//
+// Two things keep this cheap without changing a bit of the result. Blocked cells are 0 and
+// stay 0, so only the box round the open cells is walked: cells outside it are all blocked,
+// and those inside read them as the 0 they are. And each row takes its candidates from the
+// row before first, cell by cell independently (the compiler vectorises that), then walks
+// along the row for the neighbour just done: the least of the same candidates, each summed
+// the same way, in whichever order, is the same float.
 void WalkMap::measureDistances() {
   const float far = std::numeric_limits<float>::max() / 4;
-  distance_.assign(blocked_.size(), far);
-  for (std::size_t i = 0; i < blocked_.size(); ++i) {
-    if (blocked_[i]) distance_[i] = 0.0f;
-  }
-  const float straight = kCell, diagonal = kCell * std::sqrt(2.0f);
-  auto relax = [&](int x, int z, int dx, int dz, float step) {
-    int nx = x + dx, nz = z + dz;
-    float through = inside(nx, nz) ? distance_[index(nx, nz)] + step : straight * 0.5f;  // the map's edge
-    distance_[index(x, z)] = std::min(distance_[index(x, z)], through);
-  };
+  const float straight = kCell, diagonal = kCell * std::sqrt(2.0f), edge = straight * 0.5f;
+  distance_.resize(blocked_.size());
+  int lowX = size_, highX = -1, lowZ = size_, highZ = -1;
   for (int z = 0; z < size_; ++z) {
     for (int x = 0; x < size_; ++x) {
-      relax(x, z, -1, 0, straight), relax(x, z, 0, -1, straight), relax(x, z, -1, -1, diagonal),
-          relax(x, z, 1, -1, diagonal);
+      bool blocked = blocked_[index(x, z)] != 0;
+      distance_[index(x, z)] = blocked ? 0.0f : far;
+      if (!blocked)
+        lowX = std::min(lowX, x), highX = std::max(highX, x), lowZ = std::min(lowZ, z), highZ = std::max(highZ, z);
     }
   }
-  for (int z = size_ - 1; z >= 0; --z) {
-    for (int x = size_ - 1; x >= 0; --x) {
-      relax(x, z, 1, 0, straight), relax(x, z, 0, 1, straight), relax(x, z, 1, 1, diagonal),
-          relax(x, z, -1, 1, diagonal);
+  if (highX < 0) return;  // nowhere to stand
+  // The row before (`other`, none past the map's edge), straight across and both diagonals.
+  auto fromRow = [&](float* row, const float* other) {
+    if (other == nullptr) {
+      for (int x = lowX; x <= highX; ++x) row[x] = std::min(row[x], edge);
+      return;
     }
+    for (int x = lowX; x <= highX; ++x) {
+      float d = std::min(row[x], other[x] + straight);
+      d = std::min(d, x > 0 ? other[x - 1] + diagonal : edge);
+      row[x] = std::min(d, x + 1 < size_ ? other[x + 1] + diagonal : edge);
+    }
+  };
+  for (int z = lowZ; z <= highZ; ++z) {
+    float* row = &distance_[index(0, z)];
+    fromRow(row, z > 0 ? row - size_ : nullptr);
+    row[lowX] = std::min(row[lowX], lowX > 0 ? row[lowX - 1] + straight : edge);
+    for (int x = lowX + 1; x <= highX; ++x) row[x] = std::min(row[x], row[x - 1] + straight);
+  }
+  for (int z = highZ; z >= lowZ; --z) {
+    float* row = &distance_[index(0, z)];
+    fromRow(row, z + 1 < size_ ? row + size_ : nullptr);
+    row[highX] = std::min(row[highX], highX + 1 < size_ ? row[highX + 1] + straight : edge);
+    for (int x = highX - 1; x >= lowX; --x) row[x] = std::min(row[x], row[x + 1] + straight);
   }
 }
 

@@ -161,6 +161,7 @@ int play(const LaunchOptions& options, const ScriptLanguage& language, const std
   engine::logInfo("stopped after {} ({:.2f} s of game time) in scene \"{}\"{}",
                   engine::counted(static_cast<long long>(runtime.clock().frameCount()), "frame"),
                   runtime.clock().gameTime(), runtime.scene().name(), runtime.quitRequested() ? ": the game quit" : "");
+  runtime.endBeforeExit();  // the process ends once this returns
   return exitCode;
 }
 

@@ -17,7 +17,9 @@ namespace app {
 inline constexpr long long kDefaultFrames = 600;
 
 /// Runs the game; the process's exit code (0, 1 for a failed expect, 2 for bad input).
-/// Script print and dump go to `out`, script faults and launch errors to `err`.
+/// Script print and dump go to `out`, script faults and launch errors to `err`. For main()
+/// only: the process is to exit once it returns, so the last scene's memory is left to the
+/// system (Runtime::endBeforeExit).
 int runGame(const LaunchOptions& options, const ScriptLanguage& language, const std::filesystem::path& executableDir,
             std::ostream& out, std::ostream& err);
 

@@ -1,6 +1,7 @@
 // A player's launch, timed: the process start before main does anything (`dinorampage
 // --help`), the whole process to the gameplay scene loaded for a short City and a Jungle
-// level, headless as the bot runs, and the gameplay scene's load alone, in process.
+// level, headless as the bot runs, a whole bot run of the shortest level, and the gameplay
+// scene's load alone, in process.
 //
 // The process figures are the child's CPU time (user + system, from wait4), so a busy
 // machine's waits do not count (counter cpu_ms); the benchmark's own time is the wall clock.
@@ -90,32 +91,45 @@ void timeRuns(benchmark::State& state, const std::vector<std::string>& arguments
 void processStart(benchmark::State& state) { timeRuns(state, {"--help"}); }
 BENCHMARK(processStart)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The bot's way in: a script that picks the level and loads the gameplay scene, headless.
-void gamePlayLaunch(benchmark::State& state, int mode, int level) {
+// Runs `script` (the level picked, the gameplay scene loaded, then what `rest` adds) with
+// a fresh data directory each time, as a bot run has.
+void timeScript(benchmark::State& state, int mode, int level, int dinosaur, const std::string& rest,
+                const std::vector<std::string>& options) {
   Scratch scratch;
   fs::path script = scratch.dir() / "load.script";
   std::ofstream(script) << fmt::format(
-      "store {} 7\nstate activeMode {}\nstate activeLevel {}\nstate activeCharacter 1\nload GamePlay\n",
-      mode == 1 ? "cityUnlockedLevels" : "jungleUnlockedLevels", mode, level);
-  // A fresh data directory each time, as a bot run has.
+      "store {} 7\nstate activeMode {}\nstate activeLevel {}\nstate activeCharacter {}\nload GamePlay\n{}",
+      mode == 1 ? "cityUnlockedLevels" : "jungleUnlockedLevels", mode, level, dinosaur, rest);
   int run = 0;
   double cpu = 0.0;
   for (auto _ : state) {
     fs::path data = scratch.dir() / fmt::format("data{}", run++);
+    std::vector<std::string> arguments = {"--headless", "--data-dir", data.string(), "--script", script.string()};
+    arguments.insert(arguments.end(), options.begin(), options.end());
     auto start = std::chrono::steady_clock::now();
-    double used = runGame({"--headless", "--data-dir", data.string(), "--script", script.string()});
+    double used = runGame(arguments);
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     fs::remove_all(data);
     if (used < 0.0) {
-      state.SkipWithError("the game did not load the level");
+      state.SkipWithError("the game did not run the script to its end");
       return;
     }
     cpu += used;
   }
   state.counters["cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
 }
+
+// The bot's way in: a script that picks the level and loads the gameplay scene, headless.
+void gamePlayLaunch(benchmark::State& state, int mode, int level) { timeScript(state, mode, level, 1, "", {}); }
 BENCHMARK_CAPTURE(gamePlayLaunch, City4, 1, 4)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(gamePlayLaunch, Jungle3, 2, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A whole bot run of the slowest level for its length (Jungle 3, 8.7 s of game with the
+// second dinosaur and seed 3): the launch, the level played to its end, the exit.
+void botRun(benchmark::State& state) {
+  timeScript(state, 2, 3, 2, "autoplay\nexpect state.isLevelComplete == true\n", {"--seed", "3"});
+}
+BENCHMARK(botRun)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The gameplay scene's first load in a fresh runtime, as a launch pays it: the files read,
 // the plan made, every object built and started.

@@ -1,5 +1,6 @@
 #include "engine/audio/openal_output.h"
 
+#include "engine/audio/sound_library.h"
 #include "engine/audio/sound_library_noise.h"
 #include "engine/audio/synth_sounds.h"
 #include "engine/core/log.h"
@@ -25,14 +26,14 @@ void logLibraryLines() {
 }
 
 ALCcontext* makeContext(ALCdevice* device, const ALCint* attributes) {
-  ALCcontext* context = alcCreateContext(device, attributes);
-  if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
-    if (context != nullptr) alcDestroyContext(context);
+  ALCcontext* context = sound().alcCreateContext(device, attributes);
+  if (context == nullptr || sound().alcMakeContextCurrent(context) == ALC_FALSE) {
+    if (context != nullptr) sound().alcDestroyContext(context);
     return nullptr;
   }
   // Distance is the mixer's business; the library only places voices round the listener.
-  alDistanceModel(AL_NONE);
-  alDopplerFactor(0.0f);
+  sound().alDistanceModel(AL_NONE);
+  sound().alDopplerFactor(0.0f);
   return context;
 }
 
@@ -42,8 +43,12 @@ OpenAlOutput::OpenAlOutput(ALCdevice* device, ALCcontext* context, bool loopback
     : device_(device), context_(context), loopback_(loopback) {}
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::openDevice() {
+  if (std::string why; !openSoundLibrary(why)) {
+    logWarning("sound: {}; the game plays silent", why);
+    return nullptr;
+  }
   quietSoundLibraries();
-  ALCdevice* device = alcOpenDevice(nullptr);
+  ALCdevice* device = sound().alcOpenDevice(nullptr);
   logLibraryLines();
   if (device == nullptr) {
     logWarning("sound: no sound device; the game plays silent");
@@ -52,18 +57,22 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::openDevice() {
   ALCcontext* context = makeContext(device, nullptr);
   logLibraryLines();
   if (context == nullptr) {
-    alcCloseDevice(device);
+    sound().alcCloseDevice(device);
     logWarning("sound: the sound device would not start; the game plays silent");
     return nullptr;
   }
-  logDebug("sound: playing through {}", alcGetString(device, ALC_DEVICE_SPECIFIER));
+  logDebug("sound: playing through {}", sound().alcGetString(device, ALC_DEVICE_SPECIFIER));
   return std::unique_ptr<OpenAlOutput>(new OpenAlOutput(device, context, false));
 }
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::openLoopback(int sampleRate) {
+  if (std::string why; !openSoundLibrary(why)) {
+    logError("sound: {}, so it cannot mix into memory", why);
+    return nullptr;
+  }
   quietSoundLibraries();
   auto openLoopbackDevice =
-      reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+      reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(sound().alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
   ALCdevice* device = openLoopbackDevice != nullptr ? openLoopbackDevice(nullptr) : nullptr;
   if (device == nullptr) {
     logError("sound: the sound library cannot mix into memory");
@@ -81,7 +90,7 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::openLoopback(int sampleRate) {
                                          0};
   ALCcontext* context = makeContext(device, attributes.data());
   if (context == nullptr) {
-    alcCloseDevice(device);
+    sound().alcCloseDevice(device);
     logError("sound: the in-memory sound device would not start");
     return nullptr;
   }
@@ -89,11 +98,11 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::openLoopback(int sampleRate) {
 }
 
 OpenAlOutput::~OpenAlOutput() {
-  for (const auto& [id, source] : sources_) alDeleteSources(1, &source);
-  for (const auto& [name, clip] : clips_) alDeleteBuffers(1, &clip.first);
-  alcMakeContextCurrent(nullptr);
-  alcDestroyContext(context_);
-  alcCloseDevice(device_);
+  for (const auto& [id, source] : sources_) sound().alDeleteSources(1, &source);
+  for (const auto& [name, clip] : clips_) sound().alDeleteBuffers(1, &clip.first);
+  sound().alcMakeContextCurrent(nullptr);
+  sound().alcDestroyContext(context_);
+  sound().alcCloseDevice(device_);
 }
 
 unsigned OpenAlOutput::buffer(std::string_view name) const {
@@ -103,9 +112,9 @@ unsigned OpenAlOutput::buffer(std::string_view name) const {
   std::transform(samples.begin(), samples.end(), pcm.begin(),
                  [](float s) { return static_cast<std::int16_t>(std::clamp(s, -1.0f, 1.0f) * 32767.0f); });
   ALuint buffer = 0;
-  alGenBuffers(1, &buffer);
-  alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)),
-               kSampleRate);
+  sound().alGenBuffers(1, &buffer);
+  sound().alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)),
+                       kSampleRate);
   const float seconds = static_cast<float>(samples.size()) / static_cast<float>(kSampleRate);
   clips_.emplace(std::string(name), std::pair{buffer, seconds});
   return buffer;
@@ -118,41 +127,41 @@ float OpenAlOutput::clipLength(std::string_view name) const {
 
 void OpenAlOutput::start(const VoiceStart& voice) {
   const ALuint clip = buffer(voice.clip);
-  alGetError();
+  sound().alGetError();
   ALuint source = 0;
-  alGenSources(1, &source);
-  if (alGetError() != AL_NO_ERROR) {
+  sound().alGenSources(1, &source);
+  if (sound().alGetError() != AL_NO_ERROR) {
     // The library mixes a few hundred voices at once; past that a sound is skipped.
     if (!std::exchange(sourcesRanOut_, true)) logWarning("sound: too many sounds at once; some are skipped");
     return;
   }
-  alSourcei(source, AL_BUFFER, static_cast<ALint>(clip));
-  alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
-  alSourcef(source, AL_GAIN, voice.volume);
-  alSourcei(source, AL_SOURCE_RELATIVE, voice.spatial ? AL_FALSE : AL_TRUE);
+  sound().alSourcei(source, AL_BUFFER, static_cast<ALint>(clip));
+  sound().alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+  sound().alSourcef(source, AL_GAIN, voice.volume);
+  sound().alSourcei(source, AL_SOURCE_RELATIVE, voice.spatial ? AL_FALSE : AL_TRUE);
   const glm::vec3 at = voice.spatial ? toLibraryAxes(voice.position) : glm::vec3(0.0f);
-  alSource3f(source, AL_POSITION, at.x, at.y, at.z);
-  if (!paused_) alSourcePlay(source);
+  sound().alSource3f(source, AL_POSITION, at.x, at.y, at.z);
+  if (!paused_) sound().alSourcePlay(source);
   sources_[voice.id] = source;
 }
 
 void OpenAlOutput::stop(VoiceId id) {
   auto found = sources_.find(id);
   if (found == sources_.end()) return;
-  alSourceStop(found->second);
-  alDeleteSources(1, &found->second);
+  sound().alSourceStop(found->second);
+  sound().alDeleteSources(1, &found->second);
   sources_.erase(found);
 }
 
 void OpenAlOutput::setVolume(VoiceId id, float volume) {
-  if (auto found = sources_.find(id); found != sources_.end()) alSourcef(found->second, AL_GAIN, volume);
+  if (auto found = sources_.find(id); found != sources_.end()) sound().alSourcef(found->second, AL_GAIN, volume);
 }
 
 void OpenAlOutput::place(VoiceId id, glm::vec3 position) {
   auto found = sources_.find(id);
   if (found == sources_.end()) return;
   const glm::vec3 at = toLibraryAxes(position);
-  alSource3f(found->second, AL_POSITION, at.x, at.y, at.z);
+  sound().alSource3f(found->second, AL_POSITION, at.x, at.y, at.z);
 }
 
 void OpenAlOutput::setListener(const ListenerPose& pose) {
@@ -160,8 +169,8 @@ void OpenAlOutput::setListener(const ListenerPose& pose) {
   const glm::vec3 ahead = toLibraryAxes(pose.forward);
   const glm::vec3 up = toLibraryAxes(pose.up);
   const std::array<ALfloat, 6> orientation{ahead.x, ahead.y, ahead.z, up.x, up.y, up.z};
-  alListener3f(AL_POSITION, at.x, at.y, at.z);
-  alListenerfv(AL_ORIENTATION, orientation.data());
+  sound().alListener3f(AL_POSITION, at.x, at.y, at.z);
+  sound().alListenerfv(AL_ORIENTATION, orientation.data());
 }
 
 void OpenAlOutput::setPaused(bool paused) {
@@ -169,19 +178,19 @@ void OpenAlOutput::setPaused(bool paused) {
   paused_ = paused;
   for (const auto& [id, source] : sources_) {
     ALint state = AL_STOPPED;
-    alGetSourcei(source, AL_SOURCE_STATE, &state);
-    if (paused && state == AL_PLAYING) alSourcePause(source);
+    sound().alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (paused && state == AL_PLAYING) sound().alSourcePause(source);
     // Voices started under the pause wait for it to end.
-    if (!paused && (state == AL_PAUSED || state == AL_INITIAL)) alSourcePlay(source);
+    if (!paused && (state == AL_PAUSED || state == AL_INITIAL)) sound().alSourcePlay(source);
   }
 }
 
-void OpenAlOutput::setGain(float gain) { alListenerf(AL_GAIN, gain); }
+void OpenAlOutput::setGain(float gain) { sound().alListenerf(AL_GAIN, gain); }
 
 void OpenAlOutput::render(std::span<float> stereo) {
   if (!loopback_) return;
   static const auto renderSamples =
-      reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+      reinterpret_cast<LPALCRENDERSAMPLESSOFT>(sound().alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
   renderSamples(device_, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
 }
 

@@ -1,6 +1,6 @@
 #include "engine/audio/sound_library_noise.h"
 
-#include <alsa/asoundlib.h>
+#include "engine/audio/sound_library.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -26,7 +26,7 @@ void keepAlsaLine(const char* file, int line, const char* function, int error, c
   va_end(arguments);
   std::string kept = std::string("ALSA ") + (file ? file : "?") + ":" + std::to_string(line) + " (" +
                      (function ? function : "?") + ") " + text;
-  if (error != 0) kept += std::string(": ") + snd_strerror(error);
+  if (error != 0) kept += std::string(": ") + sound().snd_strerror(error);
   std::lock_guard lock(linesMutex);
   if (lines.size() < kKeptLines) lines.push_back(std::move(kept));
 }
@@ -35,7 +35,7 @@ void keepAlsaLine(const char* file, int line, const char* function, int error, c
 
 void quietSoundLibraries() {
   setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
-  snd_lib_error_set_handler(&keepAlsaLine);
+  sound().snd_lib_error_set_handler(&keepAlsaLine);
 }
 
 std::vector<std::string> takeSoundLibraryLines() {

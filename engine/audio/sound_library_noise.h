@@ -2,7 +2,8 @@
 // The sound libraries print to the terminal on their own: ALSA writes a screen of lines when
 // a machine has no sound card, and the 3D sound library logs its backends' failures. The
 // game says what matters once, in its own words, so their lines are kept for game.log
-// instead. Call quietSoundLibraries() before the first sound call of the process.
+// instead. Call quietSoundLibraries() once the libraries are open (sound_library.h), before
+// the first sound call of the process.
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "engine/core/runtime.h"
 
 #include "engine/core/log.h"
+#include "engine/core/sanitizer_exit_codes.h"
 
 namespace engine {
 namespace {
@@ -22,9 +23,26 @@ Runtime::~Runtime() {
   asyncLoads_.clear();
   pendingScene_.reset();
   scene_.reset();
-  // Services go last and in reverse order: the store flushes after every scene is gone.
-  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(it->type);
+  closeServices();
   if (currentRuntime == this) currentRuntime = nullptr;
+}
+
+// Services go last and in reverse order: the store flushes after every scene is gone.
+void Runtime::closeServices() {
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(it->type);
+  serviceOrder_.clear();
+}
+
+void Runtime::endBeforeExit() {
+  asyncLoads_.clear();
+  pendingScene_.reset();
+  if (scene_ && !kLeakCheckerBuild) {
+    scene_->tearDownEverything();
+    // Left to the process's end on purpose (see the header): nothing refers to it any more.
+    static_cast<void>(scene_.release());
+  }
+  scene_.reset();
+  closeServices();
 }
 
 Runtime& Runtime::current() {

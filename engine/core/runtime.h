@@ -109,12 +109,22 @@ class Runtime {
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
+  /// Ends the game in a process that exits next, as the destructor would in all that can be
+  /// seen: the scene's components are told it is left (onDisabled, onRemoved), then every
+  /// service closes in reverse order (the store's last save, the analytics queue's close).
+  /// Only the scene's memory is not handed back object by object: some 5,000 objects take
+  /// about a millisecond to free, for pages the system takes back at exit anyway. Nothing is
+  /// left to do then but destroy the runtime. For the game's own process only, never in one
+  /// that goes on (tests); a build with the leak checker frees everything, as it must.
+  void endBeforeExit();
+
  private:
   std::unique_ptr<SceneBuild> startBuild(std::string_view sceneName);
   void advanceAsyncLoads();
   void applyPendingLoad();
   void addService(std::type_index type, std::unique_ptr<Service> service);
   void eachService(void (Service::*call)());
+  void closeServices();
 
   RuntimeOptions options_;
   Clock clock_;

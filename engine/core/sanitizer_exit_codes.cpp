@@ -2,15 +2,6 @@
 // (sanitizer_exit_codes.h), whatever ASAN_OPTIONS and UBSAN_OPTIONS say otherwise.
 #include "engine/core/sanitizer_exit_codes.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define RAMPAGE_ADDRESS_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define RAMPAGE_ADDRESS_SANITIZER 1
-#endif
-
 #ifdef RAMPAGE_ADDRESS_SANITIZER
 #include <sanitizer/common_interface_defs.h>
 

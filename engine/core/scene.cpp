@@ -10,12 +10,16 @@ namespace engine {
 Scene::Scene(Runtime& runtime, std::string name) : runtime_(runtime), name_(std::move(name)) {}
 
 Scene::~Scene() {
-  // Leaving a scene: its components see onDisabled and onRemoved like any removal.
+  tearDownEverything();
+  orderedSystems_.clear();
+  systems_.clear();
+}
+
+// Leaving a scene: its components see onDisabled and onRemoved like any removal.
+void Scene::tearDownEverything() {
   for (SceneObject* root : std::vector<SceneObject*>(roots_)) {
     if (!root->removed_) tearDown(*root);
   }
-  orderedSystems_.clear();
-  systems_.clear();
 }
 
 SceneObject& Scene::createObject(std::string name, SceneObject* parent, bool active) {

@@ -122,6 +122,8 @@ class Scene {
   void deactivate(Component& component);
   void detachFromTree(SceneObject& object);
   void tearDown(SceneObject& object);
+  /// What leaving the scene means to its components: onDisabled and onRemoved for each.
+  void tearDownEverything();
   void markRemoved(SceneObject& object);
   void freeRemoved();
   void attachRoot(SceneObject& object);

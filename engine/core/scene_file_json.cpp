@@ -8,11 +8,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <streambuf>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -165,30 +170,57 @@ std::unique_ptr<JsonFile> parseJsonText(std::string text, std::string label, std
   return nullptr;
 }
 
+namespace {
+
+// The whole file into `text`: in one read where its size is known, then on to the end
+// whatever that missed (a file that grew since, or one whose size cannot be told). The
+// system's calls rather than a stream: a launch reads some eighty of these files, and a
+// stream's set-up (its buffer and locale, the size asked for by name) cost a third of it.
+enum class FileRead { Read, TooLarge, Unreadable };
+FileRead readWholeFile(const std::filesystem::path& path, std::string& text) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return FileRead::Unreadable;
+  FileRead result = FileRead::Read;
+  struct stat status {};
+  if (::fstat(fd, &status) == 0) {
+    if (S_ISDIR(status.st_mode)) result = FileRead::Unreadable;
+    if (S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) > kMaxContentFileBytes) {
+      result = FileRead::TooLarge;
+    }
+    if (S_ISREG(status.st_mode) && result == FileRead::Read) text.resize(static_cast<std::size_t>(status.st_size));
+  }
+  std::size_t got = 0;
+  while (result == FileRead::Read && got < text.size()) {
+    ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) result = FileRead::Unreadable;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  text.resize(got);
+  char more[4096];
+  while (result == FileRead::Read) {
+    ssize_t n = ::read(fd, more, sizeof more);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) result = FileRead::Unreadable;
+    if (n <= 0) break;
+    text.append(more, static_cast<std::size_t>(n));
+    if (text.size() > kMaxContentFileBytes) result = FileRead::TooLarge;
+  }
+  ::close(fd);
+  return result;
+}
+
+}  // namespace
+
 std::unique_ptr<JsonFile> readJsonFile(const std::filesystem::path& path, std::string label, std::string& error) {
-  std::error_code sizeError;
-  auto size = std::filesystem::file_size(path, sizeError);
-  if (!sizeError && size > kMaxContentFileBytes) {
-    error = fmt::format("{}: the file is larger than {} bytes", label, kMaxContentFileBytes);
-    return nullptr;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = fmt::format("{}: cannot be read", label);
-    return nullptr;
-  }
-  // In one read where the size is known; whatever it did not cover (a file that grew since,
-  // or one whose size cannot be told) is read on to the end.
   std::string text;
-  if (!sizeError) {
-    text.resize(size);
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-  }
-  if (in && in.peek() != std::char_traits<char>::eof()) {
-    std::ostringstream rest;
-    rest << in.rdbuf();
-    text += std::move(rest).str();
+  switch (readWholeFile(path, text)) {
+    case FileRead::TooLarge:
+      error = fmt::format("{}: the file is larger than {} bytes", label, kMaxContentFileBytes);
+      return nullptr;
+    case FileRead::Unreadable: error = fmt::format("{}: cannot be read", label); return nullptr;
+    case FileRead::Read: break;
   }
   return parseJsonText(std::move(text), std::move(label), error);
 }

@@ -107,8 +107,10 @@ const RecordFieldDescription* RecordDescription::field(std::string_view fieldNam
 }
 
 TypeRegistry& TypeRegistry::global() {
-  static TypeRegistry registry;
-  return registry;
+  // Never destroyed: the descriptions serve the whole process, and taking their thousands of
+  // fields apart after main returns is work at every exit for memory the system takes back.
+  static TypeRegistry* const registry = new TypeRegistry;
+  return *registry;
 }
 
 TypeDescription& TypeRegistry::insert(std::string name, std::type_index type) {

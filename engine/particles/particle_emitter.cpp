@@ -48,7 +48,13 @@ RAMPAGE_COMPONENT(ParticleEmitter) {
   d.operation("clear", &ParticleEmitter::clear);
 }
 
-void ParticleEmitter::onCreate() { random_.reseed(ParticleWorld::of(scene()).nextSeed()); }
+void ParticleEmitter::onCreate() { random_.emplace(ParticleWorld::of(scene()).nextSeed()); }
+
+// Seeded by onCreate; the default seed only for an emitter asked to emit before it.
+Random& ParticleEmitter::random() {
+  if (!random_) random_.emplace();
+  return *random_;
+}
 
 void ParticleEmitter::onStart() {
   if (playOnStart) play();
@@ -78,26 +84,26 @@ void ParticleEmitter::emit(int count) {
 
 Particle ParticleEmitter::newParticle(glm::vec3 origin, float life) {
   Particle p;
-  const glm::vec3 inBox = (glm::vec3(random_.unit(), random_.unit(), random_.unit()) - 0.5f) * emitBoxSize;
+  const glm::vec3 inBox = (glm::vec3(random().unit(), random().unit(), random().unit()) - 0.5f) * emitBoxSize;
   p.position = origin + object().transform().rotation() * inBox;
   p.velocity = emissionDirection() * varied(startSpeed, speedVariation);
   p.lifetime = varied(life, lifetimeVariation);
   p.size = varied(startSize, sizeVariation);
-  p.seed = random_.unit();
+  p.seed = random().unit();
   return p;
 }
 
 float ParticleEmitter::varied(float value, float share) {
   if (!(share > 0.0f)) return value;
-  return value * std::max(0.0f, 1.0f + std::min(share, 1.0f) * (2.0f * random_.unit() - 1.0f));
+  return value * std::max(0.0f, 1.0f + std::min(share, 1.0f) * (2.0f * random().unit() - 1.0f));
 }
 
 glm::vec3 ParticleEmitter::emissionDirection() {
   // Uniform over the cap of the cone: cos of the angle off the axis is uniform.
   float spread = glm::radians(std::clamp(spreadDegrees, 0.0f, 180.0f));
-  float cosOff = 1.0f - random_.unit() * (1.0f - std::cos(spread));
+  float cosOff = 1.0f - random().unit() * (1.0f - std::cos(spread));
   float sinOff = std::sqrt(std::max(0.0f, 1.0f - cosOff * cosOff));
-  float around = random_.unit() * 2.0f * glm::pi<float>();
+  float around = random().unit() * 2.0f * glm::pi<float>();
   glm::vec3 local(sinOff * std::cos(around), sinOff * std::sin(around), cosOff);
   return object().transform().rotation() * local;
 }

@@ -28,6 +28,7 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -121,7 +122,10 @@ class ParticleEmitter : public Component {
   glm::vec3 emissionDirection();
 
   std::vector<Particle> particles_;
-  Random random_;
+  // Seeded once, when the emitter is made in its scene (a source's seeding fills some 2.5 KB
+  // of state: made with the emitter and seeded again, it cost a level's start twice that).
+  std::optional<Random> random_;
+  Random& random();
   float emissionDebt_ = 0.0f;  // particles owed to the rate, carried between steps
   float playedFor_ = 0.0f;     // s since it last started playing
   bool playing_ = false;

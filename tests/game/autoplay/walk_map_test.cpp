@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
 namespace autoplay_tests {
 namespace {
 
@@ -43,6 +48,63 @@ TEST_F(WalkMapTest, TheMapHasFootingOnGroundAndPierAndNoneOverWaterOrByWalls) {
     from = corner;
   }
   EXPECT_FALSE(map.path({0, 2, 0}, {35, 2, 10}).has_value()) << "no way into the lake";
+}
+
+// The plain chamfer distance, a cell at a time, that the map's cheaper walk must match to the bit.
+std::vector<float> plainChamfer(const std::vector<bool>& blocked, int size) {
+  std::vector<float> d(blocked.size(), std::numeric_limits<float>::max() / 4);
+  for (std::size_t i = 0; i < d.size(); ++i) {
+    if (blocked[i]) d[i] = 0.0f;
+  }
+  const float diagonal = std::sqrt(2.0f);
+  auto relax = [&](int x, int z, int dx, int dz, float step) {
+    int nx = x + dx, nz = z + dz;
+    bool inside = nx >= 0 && nz >= 0 && nx < size && nz < size;
+    d[z * size + x] = std::min(d[z * size + x], inside ? d[nz * size + nx] + step : 0.5f);
+  };
+  for (int z = 0; z < size; ++z) {
+    for (int x = 0; x < size; ++x) {
+      relax(x, z, -1, 0, 1.0f), relax(x, z, 0, -1, 1.0f), relax(x, z, -1, -1, diagonal), relax(x, z, 1, -1, diagonal);
+    }
+  }
+  for (int z = size - 1; z >= 0; --z) {
+    for (int x = size - 1; x >= 0; --x) {
+      relax(x, z, 1, 0, 1.0f), relax(x, z, 0, 1, 1.0f), relax(x, z, 1, 1, diagonal), relax(x, z, -1, 1, diagonal);
+    }
+  }
+  return d;
+}
+
+// Ground that reaches the map's edge on one side and stops short of it on the others, with
+// walls, a hole and water in it: every cell's clearance is the plain chamfer's.
+TEST_F(WalkMapTest, ClearanceIsThePlainChamferDistanceOfEveryCell) {
+  box("Ground", {-6, 1, 3}, {40, 2, 30});
+  box("Island", {14, 1, -14}, {5, 2, 3});
+  box("Wall", {-3, 4, 0}, {1, 4, 9});
+  box("Post", {6.3f, 4, 8.7f}, {1.4f, 4, 1.4f});
+  box("Pond", {-15, 1.2f, 10}, {6, 1.6f, 4}, true).setTag("Water");
+  auto& dino = object("Dinosaur");
+  frames(1);
+  const float halfExtent = 20.0f;
+  const int size = static_cast<int>(2 * halfExtent);
+  autoplay::WalkMap map(scene(), dino, {0, 2, 0}, halfExtent, 1.0f);
+  auto centre = [&](int x, int z) { return glm::vec3(x + 0.5f - halfExtent, 2, z + 0.5f - halfExtent); };
+  std::vector<bool> blocked(static_cast<std::size_t>(size * size));
+  int open = 0;
+  for (int z = 0; z < size; ++z) {
+    for (int x = 0; x < size; ++x) {
+      blocked[z * size + x] = map.clearanceAt(centre(x, z)) == 0.0f;  // open cells are half a cell away at least
+      open += blocked[z * size + x] ? 0 : 1;
+    }
+  }
+  ASSERT_GT(open, size * size / 3);
+  ASSERT_LT(open, size * size);
+  std::vector<float> expected = plainChamfer(blocked, size);
+  for (int z = 0; z < size; ++z) {
+    for (int x = 0; x < size; ++x) {
+      ASSERT_EQ(map.clearanceAt(centre(x, z)), expected[z * size + x]) << "cell " << x << ", " << z;
+    }
+  }
 }
 
 }  // namespace
