@@ -143,12 +143,18 @@ void click(ScriptContext& script, const ScriptWords& arguments) {
                     object.path());
 }
 
-void checkMove(const ScriptWords& arguments, const ScriptLanguage&) {
-  if (arguments[1].text != "to" || arguments[1].quoted) badScript("write move OBJECT to OBJECT|X Y Z");
-  if (arguments.size() == 4) badScript("a position needs three numbers: X Y Z");
+// `move` and `turn` share one shape: OBJECT to OBJECT, or OBJECT to three numbers.
+void checkToObjectOrThreeNumbers(const ScriptWords& arguments, std::string_view command, std::string_view threeNumbers,
+                                 std::string_view eachNumber) {
+  if (arguments[1].text != "to" || arguments[1].quoted) badScript("write {} OBJECT to OBJECT|X Y Z", command);
+  if (arguments.size() == 4) badScript("{}: X Y Z", threeNumbers);
   if (arguments.size() == 5) {
-    for (std::size_t i = 2; i < 5; ++i) requireNumber(arguments[i], "a coordinate");
+    for (std::size_t i = 2; i < 5; ++i) requireNumber(arguments[i], eachNumber);
   }
+}
+
+void checkMove(const ScriptWords& arguments, const ScriptLanguage&) {
+  checkToObjectOrThreeNumbers(arguments, "move", "a position needs three numbers", "a coordinate");
 }
 
 void move(ScriptContext& script, const ScriptWords& arguments) {
@@ -161,11 +167,7 @@ void move(ScriptContext& script, const ScriptWords& arguments) {
 }
 
 void checkTurn(const ScriptWords& arguments, const ScriptLanguage&) {
-  if (arguments[1].text != "to" || arguments[1].quoted) badScript("write turn OBJECT to OBJECT|X Y Z");
-  if (arguments.size() == 4) badScript("a rotation needs three angles in degrees: X Y Z");
-  if (arguments.size() == 5) {
-    for (std::size_t i = 2; i < 5; ++i) requireNumber(arguments[i], "an angle");
-  }
+  checkToObjectOrThreeNumbers(arguments, "turn", "a rotation needs three angles in degrees", "an angle");
 }
 
 void turn(ScriptContext& script, const ScriptWords& arguments) {
