@@ -54,6 +54,10 @@ void PhysicsBody::onDisabled() {
   if (PhysicsWorld* w = world()) w->removeBody(*this);
 }
 
+bool PhysicsBody::isAsleep() const {
+  return record_ != nullptr && record_->inWorld && record_->rigid->getActivationState() == ISLAND_SLEEPING;
+}
+
 glm::vec3 PhysicsBody::velocity() const {
   return record_ != nullptr && record_->inWorld ? toGlm(record_->rigid->getLinearVelocity()) : glm::vec3(0.0f);
 }

@@ -76,6 +76,9 @@ class PhysicsBody : public Component {
 
   /// True while the body is in the physics world (active, enabled, not removed).
   bool isInWorld() const { return record_ != nullptr; }
+  /// True while the world has put the dynamic body to sleep: it came to rest, and the step
+  /// leaves it alone until a contact, a force or a move of what it rests on wakes it.
+  bool isAsleep() const;
 
   void onEnabled() override;
   void onDisabled() override;

@@ -5,6 +5,7 @@
 #include "engine/physics/detail/contact_gathering.h"
 #include "engine/physics/detail/joint_links.h"
 #include "engine/physics/detail/scene_sync.h"
+#include "engine/physics/detail/sleeper_wakes.h"
 #include "engine/physics/detail/world_state.h"
 #include "engine/physics/physics_joint.h"
 #include "engine/physics/physics_world.h"
@@ -101,6 +102,7 @@ void PhysicsWorld::physicsStep(float seconds) {
   ++world.stepsTaken;
   writeBackPoses(world);
   queueContactReports(world);
+  noteTouches(world);
   for (PhysicsJoint* joint : queueJointBreaks(world, seconds)) joint->broken_ = true;
   deliverReports();
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/detail/joint_links.h"
 #include "engine/physics/detail/scene_sync.h"
+#include "engine/physics/detail/sleeper_wakes.h"
 #include "engine/physics/physics_joint.h"
 
 #include <algorithm>
@@ -127,10 +128,12 @@ void syncBodyPose(WorldState& world, BodyRecord& b, const Pose& pose) {
   btRigidBody& rigid = *b.rigid;
   rigid.setWorldTransform(toBullet(pose));
   // A kinematic body keeps its last pose as the start of this step, which gives its speed;
-  // a dynamic one was moved by hand and jumps there.
+  // a dynamic one was moved by hand and jumps there, from under what slept on it. (What
+  // touches a kinematic body never sleeps: Bullet wakes it at every step.)
   if (!b.applied.isKinematic) {
     rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
     rigid.activate(true);
+    for (const ColliderRecord* solid : b.solids) wakeSleepersTouching(world, *solid);
   }
   world.bullet.dynamics().updateSingleAabb(&rigid);
   b.scenePose = pose;

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/detail/scene_sync.h"
 #include "engine/physics/detail/shape_factory.h"
+#include "engine/physics/detail/sleeper_wakes.h"
 
 #include <algorithm>
 #include <utility>
@@ -104,13 +105,15 @@ void syncStandalonePose(WorldState& world, ColliderRecord& r) {
   r.pose = pose;
   r.standalone->setWorldTransform(toBullet(pose));
   world.bullet.dynamics().updateSingleAabb(r.standalone.get());
+  wakeSleepersTouching(world, r);
 }
 
-void syncChildPose(ColliderRecord& r) {
+void syncChildPose(WorldState& world, ColliderRecord& r) {
   if (poseStands(r)) return;
   Pose pose = colliderLocalPose(*r.collider, *r.body, r.scale);
   if (r.poseKnown && pose == r.pose) return;
   r.pose = pose;
+  wakeSleepersTouching(world, r);
   r.poseKnown = true;
   BodyRecord& body = *r.body;
   if (body.compoundDirty || !body.compound || r.childIndex < 0) return;  // the rebuild places it
@@ -165,7 +168,7 @@ void syncCollider(WorldState& world, ColliderRecord& r, bool mayHaveMoved) {
     rebuild(world, r, body, spec, scale);
   }
   syncMaterial(r);
-  r.standalone ? syncStandalonePose(world, r) : syncChildPose(r);
+  r.standalone ? syncStandalonePose(world, r) : syncChildPose(world, r);
 }
 
 }  // namespace
@@ -179,6 +182,7 @@ BodyRecord* bodyFor(const WorldState& world, const SceneObject& object) {
 }
 
 void detachCollider(WorldState& world, ColliderRecord& r) {
+  wakeSleepersTouching(world, r);  // what rested on it loses its support
   if (r.standalone) {
     world.bullet.remove(*r.standalone);
     r.standalone.reset();

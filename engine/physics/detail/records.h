@@ -62,6 +62,8 @@ struct ColliderRecord : ObjectOwner {
   std::uint64_t foundForVersion = 0;
   std::uint64_t foundForBodyChanges = 0;
   bool queued = false;  // on the sync queue: new, or its object may have moved (sync_queue.h)
+  // The step whose reading last found it holding a contact point with a solid (sleeper_wakes.h).
+  long touchedAtStep = -1;
 };
 
 /// A body's settings as last applied to Bullet.
