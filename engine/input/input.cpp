@@ -45,14 +45,17 @@ float Input::axis(std::string_view name) const {
 glm::vec2 Input::moveVector() const {
   struct SteeringKeys {
     glm::vec2 direction;
-    const char* arrow;
-    const char* letter;
+    std::size_t arrow;
+    std::size_t letter;
   };
-  static const SteeringKeys steering[] = {
-      {{1, 0}, "Right", "D"}, {{-1, 0}, "Left", "A"}, {{0, 1}, "Up", "W"}, {{0, -1}, "Down", "S"}};
+  // The steering reads eight keys every frame: their places in the key table are found once.
+  static const SteeringKeys steering[] = {{{1, 0}, *keyIndex("Right"), *keyIndex("D")},
+                                          {{-1, 0}, *keyIndex("Left"), *keyIndex("A")},
+                                          {{0, 1}, *keyIndex("Up"), *keyIndex("W")},
+                                          {{0, -1}, *keyIndex("Down"), *keyIndex("S")}};
   glm::vec2 total = stick_;
   for (const auto& keys : steering) {
-    if (keys_[*keyIndex(keys.arrow)].held || keys_[*keyIndex(keys.letter)].held) total += keys.direction;
+    if (keys_[keys.arrow].held || keys_[keys.letter].held) total += keys.direction;
   }
   float length = glm::length(total);
   return length > 1.0f ? total / length : total;
