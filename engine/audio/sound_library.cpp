@@ -2,22 +2,14 @@
 
 #include "engine/core/shared_library.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace engine {
 namespace {
 
-struct OpenedSound {
-  SoundFunctions functions;
-  std::string unusable;  // why the libraries cannot be used; empty when they can
-};
-
-const OpenedSound& soundLibrary() {
-  static const OpenedSound opened = [] {
+const OpenedFunctions<SoundFunctions>& soundLibrary() {
+  static const OpenedFunctions<SoundFunctions> opened = [] {
     static SharedLibrary openal({"libopenal.so.1"});
     static SharedLibrary alsa({"libasound.so.2"});
-    OpenedSound result;
+    OpenedFunctions<SoundFunctions> result;
 #define RAMPAGE_FIND(name) openal.find(result.functions.name, #name);
     RAMPAGE_OPENAL_FUNCTIONS(RAMPAGE_FIND)
 #undef RAMPAGE_FIND
@@ -41,15 +33,6 @@ bool openSoundLibrary(std::string& why) {
   return why.empty();
 }
 
-const SoundFunctions& sound() {
-  const OpenedSound& opened = soundLibrary();
-  if (!opened.unusable.empty()) {
-    // A fault in the caller's order of things, not in the machine: said plainly rather than
-    // as a jump to address zero.
-    std::fprintf(stderr, "dinorampage: %s, yet it was called\n", opened.unusable.c_str());
-    std::abort();
-  }
-  return opened.functions;
-}
+const SoundFunctions& sound() { return soundLibrary().usable(); }
 
 }  // namespace engine

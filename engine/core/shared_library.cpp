@@ -1,6 +1,8 @@
 #include "engine/core/shared_library.h"
 
 #include <dlfcn.h>
+#include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 
@@ -23,6 +25,11 @@ void* SharedLibrary::address(const char* name) {
   void* found = dlsym(handle_, name);
   if (found == nullptr && error_.empty()) error_ = std::string("no function ") + name;
   return found;
+}
+
+void stopCalledUnusableLibrary(const std::string& why) {
+  std::fprintf(stderr, "dinorampage: %s, yet it was called\n", why.c_str());
+  std::abort();
 }
 
 }  // namespace engine

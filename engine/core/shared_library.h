@@ -13,6 +13,11 @@
 
 namespace engine {
 
+/// Ends the process saying "dinorampage: WHY, yet it was called". Calling a function of a
+/// library that did not open is a fault in the caller's order of things, not in the
+/// machine: said plainly, rather than as a jump to address zero (OpenedFunctions::usable).
+[[noreturn]] void stopCalledUnusableLibrary(const std::string& why);
+
 class SharedLibrary {
  public:
   /// Opens the first of `fileNames` (sonames, looked up as the dynamic loader does) that
@@ -36,6 +41,20 @@ class SharedLibrary {
 
   void* handle_ = nullptr;
   std::string error_;
+};
+
+/// A library's functions as they were found, and why they cannot be used when they cannot
+/// (empty when they can): what a library opened on demand hands its callers.
+template <typename Functions>
+struct OpenedFunctions {
+  Functions functions;
+  std::string unusable;
+
+  /// The functions, for code that runs only once opening has said yes.
+  const Functions& usable() const {
+    if (!unusable.empty()) stopCalledUnusableLibrary(unusable);
+    return functions;
+  }
 };
 
 }  // namespace engine

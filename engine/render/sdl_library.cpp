@@ -2,22 +2,13 @@
 
 #include "engine/core/shared_library.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace engine::render {
 namespace {
 
-template <typename Functions>
-struct Opened {
-  Functions functions;
-  std::string unusable;  // why the library cannot be used; empty when it can
-};
-
-const Opened<SdlFunctions>& sdlLibrary() {
-  static const Opened<SdlFunctions> opened = [] {
+const OpenedFunctions<SdlFunctions>& sdlLibrary() {
+  static const OpenedFunctions<SdlFunctions> opened = [] {
     static SharedLibrary library({"libSDL2-2.0.so.0"});
-    Opened<SdlFunctions> result;
+    OpenedFunctions<SdlFunctions> result;
 #define RAMPAGE_FIND(name) library.find(result.functions.name, "SDL_" #name);
     RAMPAGE_SDL_FUNCTIONS(RAMPAGE_FIND)
 #undef RAMPAGE_FIND
@@ -27,10 +18,10 @@ const Opened<SdlFunctions>& sdlLibrary() {
   return opened;
 }
 
-const Opened<TtfFunctions>& ttfLibrary() {
-  static const Opened<TtfFunctions> opened = [] {
+const OpenedFunctions<TtfFunctions>& ttfLibrary() {
+  static const OpenedFunctions<TtfFunctions> opened = [] {
     static SharedLibrary library({"libSDL2_ttf-2.0.so.0"});
-    Opened<TtfFunctions> result;
+    OpenedFunctions<TtfFunctions> result;
 #define RAMPAGE_FIND(name) library.find(result.functions.name, "TTF_" #name);
     RAMPAGE_TTF_FUNCTIONS(RAMPAGE_FIND)
 #undef RAMPAGE_FIND
@@ -38,17 +29,6 @@ const Opened<TtfFunctions>& ttfLibrary() {
     return result;
   }();
   return opened;
-}
-
-// Calling a function of a library that did not open is a fault in the caller's order of
-// things, not in the machine: said plainly rather than as a jump to address zero.
-template <typename Functions>
-const Functions& usable(const Opened<Functions>& opened) {
-  if (!opened.unusable.empty()) {
-    std::fprintf(stderr, "dinorampage: %s, yet it was called\n", opened.unusable.c_str());
-    std::abort();
-  }
-  return opened.functions;
 }
 
 }  // namespace
@@ -64,7 +44,7 @@ bool openTtf(std::string& why) {
   return why.empty();
 }
 
-const SdlFunctions& sdl() { return usable(sdlLibrary()); }
-const TtfFunctions& ttf() { return usable(ttfLibrary()); }
+const SdlFunctions& sdl() { return sdlLibrary().usable(); }
+const TtfFunctions& ttf() { return ttfLibrary().usable(); }
 
 }  // namespace engine::render
