@@ -88,23 +88,18 @@ Json fieldValue(const engine::FieldDescription& field, const ScriptWord& word) {
 }
 
 void checkSet(const ScriptWords& arguments, const ScriptLanguage&) {
-  const engine::FieldDescription* described = targetField(arguments[0].text);
-  if (described == nullptr) {
-    try {
-      checkPlainValue("bool", scalarFromWord(arguments[1]));
-    } catch (const engine::ContentFault& fault) {
-      badScript("{}: {}", arguments[0].text, fault.what());
-    }
-    return;
-  }
-  const engine::FieldDescription& field = *described;
-  Json value = fieldValue(field, arguments[1]);
+  // No description: the enabled switch, which takes true or false.
+  const engine::FieldDescription* field = targetField(arguments[0].text);
   // A plain value that cannot fit the field is the script's fault, found before it runs;
   // references are checked when the line runs, against the scene then loaded.
   try {
-    checkPlainValue(field.typeName(), value);
+    if (field == nullptr) {
+      checkPlainValue("bool", scalarFromWord(arguments[1]));
+    } else {
+      checkPlainValue(field->typeName(), fieldValue(*field, arguments[1]));
+    }
   } catch (const engine::ContentFault& fault) {
-    badScript("{}: {}", field.label, fault.what());
+    badScript("{}: {}", field == nullptr ? std::string(arguments[0].text) : field->label, fault.what());
   }
 }
 
