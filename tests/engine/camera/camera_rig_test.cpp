@@ -7,7 +7,6 @@
 #include "engine/physics/physics_world.h"
 #include "tests/support/test_game.h"
 
-
 namespace {
 
 class CameraRigTest : public testing_support::TestGame {
