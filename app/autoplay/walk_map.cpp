@@ -1,5 +1,6 @@
 #include "app/autoplay/walk_map.h"
 
+#include "app/autoplay/component_type.h"
 #include "app/autoplay/oriented_box.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
@@ -25,25 +26,36 @@ struct Bounds {
   glm::vec3 low, high;
 };
 
+// The component as a collider, or null: the three collider kinds have no subtypes, so their
+// descriptions tell them apart without a dynamic_cast (component_type.h).
+const engine::Collider* asCollider(const engine::Component& component) {
+  if (isA<engine::BoxCollider>(component) || isA<engine::CapsuleCollider>(component) ||
+      isA<engine::SphereCollider>(component)) {
+    return static_cast<const engine::Collider*>(&component);
+  }
+  return nullptr;
+}
+
 std::optional<Bounds> worldBounds(const engine::Collider& collider) {
   const engine::Transform& t = collider.object().transform();
   glm::vec3 scale = glm::abs(t.lossyScale());
-  if (auto* box = dynamic_cast<const engine::BoxCollider*>(&collider)) {
-    OrientedBox b = worldBox(*box);
+  if (isA<engine::BoxCollider>(collider)) {
+    OrientedBox b = worldBox(static_cast<const engine::BoxCollider&>(collider));
     glm::vec3 e = b.worldHalfExtent();
     return Bounds{b.center - e, b.center + e};
   }
   glm::vec3 centre = t.transformPoint(collider.center);
-  if (auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&collider)) {
+  if (isA<engine::CapsuleCollider>(collider)) {
+    const auto& capsule = static_cast<const engine::CapsuleCollider&>(collider);
     glm::vec3 axis(0.0f);
-    axis[std::clamp(capsule->axis.get(), 0, 2)] = 1.0f;
-    float along = scale[std::clamp(capsule->axis.get(), 0, 2)];
-    float radius = capsule->radius * std::max({scale.x, scale.y, scale.z});
-    glm::vec3 half = glm::abs(t.rotation() * axis) * std::max(0.0f, capsule->height * 0.5f * along - radius);
+    axis[std::clamp(capsule.axis.get(), 0, 2)] = 1.0f;
+    float along = scale[std::clamp(capsule.axis.get(), 0, 2)];
+    float radius = capsule.radius * std::max({scale.x, scale.y, scale.z});
+    glm::vec3 half = glm::abs(t.rotation() * axis) * std::max(0.0f, capsule.height * 0.5f * along - radius);
     return Bounds{centre - half - glm::vec3(radius), centre + half + glm::vec3(radius)};
   }
-  if (auto* sphere = dynamic_cast<const engine::SphereCollider*>(&collider)) {
-    float radius = sphere->radius * std::max({scale.x, scale.y, scale.z});
+  if (isA<engine::SphereCollider>(collider)) {
+    float radius = static_cast<const engine::SphereCollider&>(collider).radius * std::max({scale.x, scale.y, scale.z});
     return Bounds{centre - glm::vec3(radius), centre + glm::vec3(radius)};
   }
   return std::nullopt;
@@ -57,7 +69,7 @@ WalkMap::WalkMap(const engine::Scene& scene, const engine::SceneObject& ignore, 
       size_(static_cast<int>(std::ceil(2.0f * halfExtent / kCell))),
       feet_(centre.y),
       clearance_(clearance) {
-  blocked_.assign(static_cast<std::size_t>(size_) * size_, 1);
+  blocked_.resize(static_cast<std::size_t>(size_) * size_);
   rasterise(scene, ignore);
   measureDistances();
 }
@@ -73,20 +85,31 @@ glm::vec3 WalkMap::centreOf(int x, int z) const {
 
 // Ground first, then what stands on it: a pier over water is ground, a wall on the ground is
 // not. Only colliders without a body count: bodies move.
+//
+// A cell is footing where some ground's top is under its centre, nothing in the way reaches
+// it, and no water comes within 0.1 m of the highest ground's top. The colliders are listed
+// first and marked in two passes (ground and what is in the way, then water against the
+// ground found), so the map needs no grids of its own for them: the highest ground's top is
+// kept in distance_, which measureDistances() then fills afresh. The result is the same
+// whatever order the colliders come in.
 void WalkMap::rasterise(const engine::Scene& scene, const engine::SceneObject& ignore) {
-  std::vector<float> floorTop(blocked_.size(), kNothing), waterTop(blocked_.size(), kNothing);
-  std::vector<unsigned char> obstacle(blocked_.size(), 0);
+  struct Marked {
+    glm::ivec2 low, high;  // cells, both inclusive
+    float top;
+    bool water, floor, inTheWay;
+  };
+  std::vector<Marked> marked;
   scene.forEachObject([&](engine::SceneObject& object) {
     if (!object.activeInHierarchy() || &object == &ignore || object.isDescendantOf(ignore)) return;
     for (const auto& component : object.components()) {
-      auto* collider = dynamic_cast<engine::Collider*>(component.get());
-      if (collider == nullptr || !collider->isInWorld()) continue;
-      bool water =
-          collider->isTrigger && (object.compareTag("Water") || collider->attachedObject().compareTag("Water"));
+      const engine::Collider* found = asCollider(*component);
+      if (found == nullptr || !found->isInWorld()) continue;
+      const engine::Collider& collider = *found;
+      bool water = collider.isTrigger && (object.compareTag("Water") || collider.attachedObject().compareTag("Water"));
       // Obstacles fail the level at a touch: they are walls to the map, with a margin.
-      bool hazard = collider->isTrigger && object.compareTag("obstacle");
-      if ((collider->isTrigger && !water && !hazard) || collider->attachedBody() != nullptr) continue;
-      auto bounds = worldBounds(*collider);
+      bool hazard = collider.isTrigger && object.compareTag("obstacle");
+      if ((collider.isTrigger && !water && !hazard) || collider.attachedBody() != nullptr) continue;
+      auto bounds = worldBounds(collider);
       if (!bounds) continue;
       if (hazard) {
         bounds->low -= glm::vec3(kObstacleMargin, 0.0f, kObstacleMargin);
@@ -98,22 +121,28 @@ void WalkMap::rasterise(const engine::Scene& scene, const engine::SceneObject& i
       if (!water && !floor && !inTheWay) continue;
       // Ground counts where it is under a cell's centre; anything else wherever it reaches.
       glm::vec3 inset = floor ? glm::vec3(0.5f * kCell, 0.0f, 0.5f * kCell) : glm::vec3(0.0f);
-      glm::ivec2 low = glm::max(cellOf(bounds->low + inset), glm::ivec2(0));
-      glm::ivec2 high = glm::min(cellOf(bounds->high - inset), glm::ivec2(size_ - 1));
-      for (int z = low.y; z <= high.y; ++z) {
-        for (int x = low.x; x <= high.x; ++x) {
-          int i = index(x, z);
-          if (water) waterTop[i] = std::max(waterTop[i], top);
-          if (floor) floorTop[i] = std::max(floorTop[i], top);
-          if (inTheWay) obstacle[i] = 1;
-        }
-      }
+      marked.push_back({glm::max(cellOf(bounds->low + inset), glm::ivec2(0)),
+                        glm::min(cellOf(bounds->high - inset), glm::ivec2(size_ - 1)), top, water, floor, inTheWay});
     }
   });
+  std::vector<float>& floorTop = distance_;
+  floorTop.assign(blocked_.size(), kNothing);
+  blocked_.assign(blocked_.size(), 0);
+  auto eachCell = [&](const Marked& m, auto&& mark) {
+    for (int z = m.low.y; z <= m.high.y; ++z) {
+      for (int x = m.low.x; x <= m.high.x; ++x) mark(index(x, z));
+    }
+  };
+  for (const Marked& m : marked) {
+    if (m.floor) eachCell(m, [&](int i) { floorTop[i] = std::max(floorTop[i], m.top); });
+    if (m.inTheWay) eachCell(m, [&](int i) { blocked_[i] = 1; });
+  }
   // Water under a deck is no danger; water up to the feet is.
+  for (const Marked& m : marked) {
+    if (m.water) eachCell(m, [&](int i) { blocked_[i] |= m.top >= floorTop[i] - 0.1f ? 1 : 0; });
+  }
   for (std::size_t i = 0; i < blocked_.size(); ++i) {
-    bool standable = floorTop[i] > kNothing && !obstacle[i] && waterTop[i] < floorTop[i] - 0.1f;
-    blocked_[i] = standable ? 0 : 1;
+    if (!(floorTop[i] > kNothing)) blocked_[i] = 1;
   }
 }
 
@@ -213,9 +242,9 @@ std::optional<std::vector<glm::vec3>> WalkMap::path(glm::vec3 from, glm::vec3 to
     if (!near) return std::nullopt;
     start = cellOf(*near);
   }
-  if (cost_.size() != blocked_.size()) {
-    cost_.assign(blocked_.size(), 0.0f);
-    cameFrom_.assign(blocked_.size(), -1);
+  if (!cost_) {
+    cost_ = std::make_unique_for_overwrite<float[]>(blocked_.size());
+    cameFrom_ = std::make_unique_for_overwrite<int[]>(blocked_.size());
     visitMark_.assign(blocked_.size(), 0);
   }
   ++search_;

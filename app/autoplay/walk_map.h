@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -50,9 +51,11 @@ class WalkMap {
   float clearance_;
   std::vector<unsigned char> blocked_;
   std::vector<float> distance_;  // metres to the nearest blocked cell
-  // Scratch of the path search, kept between searches.
-  std::vector<float> cost_;
-  std::vector<int> cameFrom_;
+  // Scratch of the path search, kept between searches. A cell's cost and way in are read only
+  // where visitMark_ says this search wrote them, so they are never cleared: a search touches
+  // the memory of the few cells it visits, not the whole grid's.
+  std::unique_ptr<float[]> cost_;
+  std::unique_ptr<int[]> cameFrom_;
   std::vector<unsigned> visitMark_;
   unsigned search_ = 0;
 };
