@@ -172,7 +172,8 @@ void AutoplayBot::beforeFrame() {
     steer(glm::vec3(0.0f), 0.0f);
     return;
   }
-  LevelTargets targets(runtime_.scene());
+  targets_.refresh(runtime_.scene());
+  const LevelTargets& targets = targets_;
   std::vector<Need> needs = LevelTargets::needs();
   if (tryAttack(targets, needs)) return;
   bool lost = !plan_.target || std::none_of(targets.all().begin(), targets.all().end(),

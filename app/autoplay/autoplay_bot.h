@@ -93,6 +93,7 @@ class AutoplayBot {
   engine::Handle<engine::Button> attackButton_;
   bool hasStickSteering_ = false;
   std::unique_ptr<WalkMap> map_;
+  LevelTargets targets_;  // read afresh each frame of play
   Plan plan_;
   std::map<const engine::SceneObject*, double> giveUpUntil_;
   /// Places waited at in vain (the target never came by, or halted for the dinosaur there).

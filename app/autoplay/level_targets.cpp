@@ -209,8 +209,9 @@ std::vector<Need> LevelTargets::needs() {
   return out;
 }
 
-LevelTargets::LevelTargets(engine::Scene& scene) {
+void LevelTargets::refresh(engine::Scene& scene) {
   std::vector<Candidate>& candidates = scene.system<TargetCandidates>().current();
+  all_.clear();
   all_.reserve(candidates.size());
   for (Candidate& c : candidates) {
     engine::SceneObject& object = *c.object;

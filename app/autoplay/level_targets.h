@@ -79,7 +79,11 @@ class LevelTargets {
   /// Everything of the needed kinds that could still count, and everything else the attack
   /// might hit, in the scene as it is now. The objects that could be targets at all are
   /// looked for once per layout of the scene (TargetCandidates), so this is cheap each frame.
-  explicit LevelTargets(engine::Scene& scene);
+  explicit LevelTargets(engine::Scene& scene) { refresh(scene); }
+  LevelTargets() = default;
+  /// Reads them again, as the constructor does. A caller that looks every frame keeps one
+  /// LevelTargets and refreshes it, so the list's memory is the same from frame to frame.
+  void refresh(engine::Scene& scene);
   const std::vector<Target>& all() const { return all_; }
   /// The targets worth walking to: of a kind the rule still needs, able to count.
   std::vector<const Target*> wanted(const std::vector<Need>& needs) const;
