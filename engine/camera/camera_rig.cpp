@@ -1,8 +1,10 @@
 #include "engine/camera/camera_rig.h"
 
+#include "engine/camera/camera.h"
 #include "engine/core/runtime.h"
 #include "engine/core/type_registry.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +26,9 @@ RAMPAGE_COMPONENT(CameraRig) {
   d.field("maxDistance", &CameraRig::maxDistance);
   d.field("turnOnlyWhilePointerHeld", &CameraRig::turnOnlyWhilePointerHeld);
   d.field("startBehindTarget", &CameraRig::startBehindTarget);
+  d.field("avoidScenery", &CameraRig::avoidScenery);
+  d.field("sceneryMargin", &CameraRig::sceneryMargin);
+  d.field("returnRate", &CameraRig::returnRate);
   d.operation("setTarget", &CameraRig::setTarget);
 }
 
@@ -42,6 +47,37 @@ void CameraRig::onAfterAnimation() {
   Transform& transform = object().transform();
   transform.setPosition(focus_ - view * glm::vec3(0.0f, 0.0f, distance));
   transform.setRotation(view);
+  if (avoidScenery) keepClearOfScenery(*followed, seconds, newTarget);
+}
+
+void CameraRig::keepClearOfScenery(const SceneObject& followed, float seconds, bool newTarget) {
+  const glm::vec3 toEye = viewPoint() - focus_;
+  const float reach = glm::length(toEye);
+  if (reach < 1e-4f) return;
+  const glm::vec3 outward = toEye / reach;
+
+  QueryFilter scenery;
+  scenery.ignore = &followed;
+  scenery.staticOnly = true;
+  const float margin = std::max(sceneryMargin, 0.0f);
+  std::optional<RayHit> hit = PhysicsWorld::of(scene()).rayCastAsIs(focus_, outward, reach + margin, scenery);
+  const float needed = hit ? std::clamp(reach + margin - hit->distance, 0.0f, reach) : 0.0f;
+
+  // In at once, never a frame through the wall; out again smoothly, like the focus.
+  if (needed >= pulledIn_ || newTarget || returnRate <= 0.0f) {
+    pulledIn_ = needed;
+  } else {
+    pulledIn_ += (needed - pulledIn_) * (1.0f - std::exp(-returnRate * seconds));
+  }
+  if (pulledIn_ > 0.0f) object().transform().translate(-outward * pulledIn_);
+}
+
+glm::vec3 CameraRig::viewPoint() {
+  if (eye_.get() == nullptr) {
+    if (auto* camera = object().getComponentInChildren<Camera>(true)) eye_ = &camera->object();
+  }
+  const SceneObject* eye = eye_.get();
+  return (eye != nullptr ? eye : &object())->transform().position();
 }
 
 void CameraRig::turnBehind(const SceneObject& followed) {

@@ -10,6 +10,12 @@
 // once, without a swoop across the level, and from behind it, looking where it faces (its
 // +Z), so a level starts with the view the player will steer by; with no target the rig does
 // nothing.
+//
+// Scenery never hides the target: when a static collider (a tree, a wall, a building) lies
+// between the focus and the view point, the rig comes in front of it at once, so no frame
+// looks through it, and eases back out once the way is clear. What moves (cars, crates,
+// animals) is not avoided: passing traffic would make the view jump. The rig looks at the
+// physics world as the last step left it, so watching never changes how the game plays.
 
 #include "engine/core/component.h"
 
@@ -43,6 +49,12 @@ class CameraRig : public Component {
   bool turnOnlyWhilePointerHeld = false;
   /// Turn behind a new target when taking it up; false keeps the yaw the scene or the player gave.
   bool startBehindTarget = true;
+  /// Come in front of scenery that would hide the target.
+  bool avoidScenery = true;
+  /// Units kept between the view point and the scenery it was brought in front of.
+  float sceneryMargin = 0.3f;
+  /// How quickly the view goes back out once the way is clear, as `followRate`.
+  float returnRate = 3.0f;
 
   /// Follows `object` from the next placement on; an empty handle stops following.
   void setTarget(ObjectHandle object) { target = object; }
@@ -55,9 +67,16 @@ class CameraRig : public Component {
   void turnBehind(const SceneObject& followed);
   void applyPointer();
   void followFocus(glm::vec3 goal, float seconds, bool newTarget);
+  void keepClearOfScenery(const SceneObject& followed, float seconds, bool newTarget);
+  glm::vec3 viewPoint();
 
   glm::vec3 focus_{0.0f};
   ObjectHandle followed_;
+  /// Units the view stands in from where the orbit would put it, for the scenery.
+  float pulledIn_ = 0.0f;
+  /// The camera the rig carries (on itself or below), looked for again while there is none:
+  /// without one the rig's own place is the view point.
+  ObjectHandle eye_;
 };
 
 }  // namespace engine

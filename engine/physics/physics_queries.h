@@ -19,6 +19,8 @@ struct QueryFilter {
   bool includeTriggers = false;
   /// Colliders on this object or below it are skipped (a character's own capsule).
   const SceneObject* ignore = nullptr;
+  /// Only colliders without a body are met: the scenery, not what moves by physics or by path.
+  bool staticOnly = false;
 };
 
 /// The nearest collider met by a ray or a sphere cast.

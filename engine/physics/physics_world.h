@@ -64,6 +64,12 @@ class PhysicsWorld : public SceneSystem {
   /// `maxDistance` m. A collider the ray starts inside is not met.
   std::optional<RayHit> rayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                 const QueryFilter& filter = {});
+  /// rayCast against the world as the last step or query left it, without catching up with
+  /// the scene first: what moved since is met where it was, what was added since is not met
+  /// (what was removed is gone at once). It poses nothing, so it cannot change how the world
+  /// steps: for onlookers such as a camera, whose looking must not change the game.
+  std::optional<RayHit> rayCastAsIs(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                    const QueryFilter& filter = {});
   /// The nearest collider met by a sphere of `radius` m swept from `origin` along
   /// `direction`, up to `maxDistance` m.
   std::optional<RayHit> sphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
@@ -102,6 +108,8 @@ class PhysicsWorld : public SceneSystem {
   /// The body's record with its settings applied and in the world; null when it is not in.
   physics_detail::BodyRecord* readyBody(PhysicsBody& body);
   void syncForQuery();
+  std::optional<RayHit> castPreparedRay(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                        const QueryFilter& filter);
   bool canDeliverNow() const;
   void deliverReports();
 

@@ -64,6 +64,17 @@ std::optional<RayHit> PhysicsWorld::rayCast(glm::vec3 origin, glm::vec3 directio
                                             const QueryFilter& filter) {
   if (!prepareCast(origin, direction, maxDistance)) return std::nullopt;
   syncForQuery();
+  return castPreparedRay(origin, direction, maxDistance, filter);
+}
+
+std::optional<RayHit> PhysicsWorld::rayCastAsIs(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                const QueryFilter& filter) {
+  if (!prepareCast(origin, direction, maxDistance)) return std::nullopt;
+  return castPreparedRay(origin, direction, maxDistance, filter);
+}
+
+std::optional<RayHit> PhysicsWorld::castPreparedRay(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                    const QueryFilter& filter) {
   NearestRayResult result(filter);
   state_->bullet.dynamics().rayTest(toBullet(origin), toBullet(origin + direction * maxDistance), result);
   if (result.collider == nullptr) return std::nullopt;

@@ -15,6 +15,7 @@ bool objectMayPass(const QueryFilter& filter, btBroadphaseProxy* proxy) {
   ObjectOwner* owner = ownerOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
   if (owner == nullptr) return false;
   if (owner->kind == ObjectOwner::Kind::Collider) return queryAccepts(filter, *static_cast<ColliderRecord*>(owner));
+  if (filter.staticOnly) return false;
   // A body: its children are judged one by one, unless the whole body is ignored (its
   // colliders are all on its object or below it), as a character's own body is by its rays.
   return !(filter.ignore != nullptr && isIgnored(filter, static_cast<BodyRecord*>(owner)->body->object()));
@@ -26,6 +27,7 @@ int childIndexOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? i
 
 bool queryAccepts(const QueryFilter& filter, const ColliderRecord& record) {
   if (record.trigger && !filter.includeTriggers) return false;
+  if (filter.staticOnly && record.body != nullptr) return false;
   if ((layerBit(record.collider->layer) & filter.layers) == 0) return false;
   return !(filter.ignore != nullptr && isIgnored(filter, record.collider->object()));
 }

@@ -1,6 +1,10 @@
 #include "engine/camera/camera_rig.h"
 
+#include "engine/camera/camera.h"
 #include "engine/input/input.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_body.h"
+#include "engine/physics/physics_world.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -112,6 +116,77 @@ TEST_F(CameraRigTest, WithoutATargetTheRigStaysWhereTheScenePutIt) {
   frames(1);
   EXPECT_EQ(rigPosition(), last);
   EXPECT_EQ(errors(), 0u);
+}
+
+// The dinosaur at (3, 0, 4) faces +Z, so the rig rests behind and above it at
+// (3, 5, -1.2); a wall across the way at z = 1.4 (its near face at 1.5) lies 2.9 units out
+// from the focus along the view.
+class CameraRigSceneryTest : public CameraRigTest {
+ protected:
+  engine::PhysicsWorld& physics() { return engine::PhysicsWorld::of(scene()); }
+  engine::BoxCollider& wallAcrossTheView(engine::SceneObject* parent = nullptr) {
+    engine::SceneObject& wall = object("Wall", parent);
+    wall.transform().setPosition({3, 3.5f, 1.4f});
+    auto& box = wall.addComponent<engine::BoxCollider>();
+    box.size = {4, 4, 0.2f};
+    return box;
+  }
+};
+
+TEST_F(CameraRigSceneryTest, ComesInFrontOfAWallAtOnceAndLooksAtTheFocusFromThere) {
+  frames(3);  // the world has stepped: the rig sees a wall from the frame it stands there
+  wallAcrossTheView();
+  physics().syncWithScene();
+  rig.setTarget(&dinosaur);
+  frames(1);
+  EXPECT_NEAR(glm::distance(rig.focus(), rigPosition()), 2.5f / std::cos(glm::radians(30.0f)) - rig.sceneryMargin,
+              1e-3f);
+  EXPECT_GT(rigPosition().z, 1.5f);
+  EXPECT_NEAR(glm::dot(rig.object().transform().forward(), glm::normalize(rig.focus() - rigPosition())), 1.0f, 1e-5f);
+  EXPECT_EQ(errors(), 0u);
+}
+
+enum class NotScenery { MovesByPhysics, Trigger, PartOfTheTarget, AvoidingOff };
+
+class CameraRigIgnoresTest : public CameraRigSceneryTest, public testing::WithParamInterface<NotScenery> {};
+
+TEST_P(CameraRigIgnoresTest, WhatIsNotSceneryLeavesTheViewWhereItWas) {
+  switch (GetParam()) {
+    case NotScenery::MovesByPhysics:
+      wallAcrossTheView().object().addComponent<engine::PhysicsBody>().isKinematic = true;
+      break;
+    case NotScenery::Trigger: wallAcrossTheView().isTrigger = true; break;
+    case NotScenery::PartOfTheTarget: wallAcrossTheView(&dinosaur); break;
+    case NotScenery::AvoidingOff:
+      wallAcrossTheView();
+      rig.avoidScenery = false;
+      break;
+  }
+  rig.setTarget(&dinosaur);
+  frames(2);
+  EXPECT_NEAR(glm::distance(rigPosition(), restingPlace()), 0.0f, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CameraRigIgnoresTest,
+                         testing::Values(NotScenery::MovesByPhysics, NotScenery::Trigger, NotScenery::PartOfTheTarget,
+                                         NotScenery::AvoidingOff));
+
+TEST_F(CameraRigSceneryTest, KeepsTheCarriedCameraClearAndEasesBackOutWhenTheWayOpens) {
+  engine::SceneObject& eye = object("Eye", &rig.object());
+  eye.addComponent<engine::Camera>();
+  eye.transform().setLocalPosition({0, 1, 0});
+  engine::BoxCollider& wall = wallAcrossTheView();
+  rig.setTarget(&dinosaur);
+  frames(2);
+  // The camera itself, not the rig's origin, stands in front of the wall.
+  EXPECT_GT(eye.transform().position().z, 1.5f);
+  EXPECT_LT(eye.transform().position().z, 1.5f + rig.sceneryMargin);
+
+  wall.setEnabled(false);
+  frames(1);
+  EXPECT_GT(glm::distance(rigPosition(), restingPlace()), 0.5f);  // not a jump back
+  seconds(4);
+  EXPECT_NEAR(glm::distance(rigPosition(), restingPlace()), 0.0f, 1e-3f);
 }
 
 }  // namespace
