@@ -100,3 +100,26 @@ function(rampage_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "RAMPAGE_CONTENT_DIR=${RAMPAGE_CONTENT_DIR}"
                        LABELS "${ARG_LABELS}")
 endfunction()
+
+# Outside the sanitizer builds, SQLite, libpng and zlib are linked from the static archives
+# Debian ships beside their shared libraries (libsqlite3-dev, libpng-dev, zlib1g-dev): three
+# libraries fewer for the dynamic loader to map and relocate at every start. The sanitizer
+# builds keep the shared ones: their starts are not timed, and their many test binaries
+# link faster and take less disk that way.
+# rampage_prefer_static_archive(IMPORTED_TARGET ARCHIVE_NAME [LIBS lib...])
+function(rampage_prefer_static_archive target archive)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  if(RAMPAGE_SANITIZE OR RAMPAGE_FUZZ)
+    return()
+  endif()
+  find_library(RAMPAGE_ARCHIVE_${archive} NAMES ${archive})
+  if(NOT RAMPAGE_ARCHIVE_${archive})
+    return()  # a system without the archive links the shared library as before
+  endif()
+  set(found ${RAMPAGE_ARCHIVE_${archive}})
+  set_target_properties(${target} PROPERTIES IMPORTED_LOCATION ${found} IMPORTED_LOCATION_RELEASE ${found}
+                                             IMPORTED_LOCATION_DEBUG ${found})
+  if(ARG_LIBS)
+    set_property(TARGET ${target} APPEND PROPERTY INTERFACE_LINK_LIBRARIES ${ARG_LIBS})
+  endif()
+endfunction()

@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libglm-dev libfmt-dev nlohmann-json3-dev libsqlite3-dev libbullet-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libopenal-dev libasound2-dev
-  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libgles2 libpng-dev
+  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libgles2 libpng-dev zlib1g-dev
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

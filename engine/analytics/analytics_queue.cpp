@@ -37,6 +37,7 @@ std::unique_ptr<AnalyticsQueue> AnalyticsQueue::open(const std::filesystem::path
                status.message, moved.backup.string());
     status = openChecked(file, queue->db_);
   }
+  if (status.ok()) queue->db_->keepWriteAheadLogOnClose();
   if (status.ok()) status = queue->prepareAll();
   if (!status.ok()) {
     error = status.message;

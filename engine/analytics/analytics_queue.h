@@ -2,9 +2,11 @@
 // The analytics events not yet delivered, in `<data dir>/analytics.db` beside the progress
 // store: one row per event, in the order they happened. An append is one durable
 // transaction (write-ahead log, synchronous=FULL): once it returns, the event survives the
-// process being killed. The sender reads the oldest rows on a connection of its own and
-// deletes them once the collector has taken them. A damaged file is moved aside, never
-// overwritten.
+// process being killed. The log is not folded back into the file when the queue closes: the
+// events are already safe in it, the next open reads it, and the exit saves the two disk
+// syncs that folding costs (SQLite folds it anyway once it reaches 1,000 pages). The sender
+// reads the oldest rows on a connection of its own and deletes them once the collector has
+// taken them. A damaged file is moved aside with its log, never overwritten.
 
 #include "engine/store/sqlite_database.h"
 

@@ -68,4 +68,6 @@ Status Database::prepare(const char* sql, std::unique_ptr<Statement>& out) {
 
 bool Database::isReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
 
+void Database::keepWriteAheadLogOnClose() { sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
+
 }  // namespace engine::sqlite

@@ -64,6 +64,9 @@ class Database {
   Status prepare(const char* sql, std::unique_ptr<Statement>& out);
   /// The file was opened read-only (it or its folder is write-protected).
   bool isReadOnly() const;
+  /// Closing leaves the write-ahead log as it is, for the next open to read, instead of
+  /// copying it into the file first (a checkpoint: two disk syncs).
+  void keepWriteAheadLogOnClose();
 
  private:
   explicit Database(sqlite3* db) : db_(db) {}

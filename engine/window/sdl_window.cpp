@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/gl.h"
+#include "engine/render/gles_library.h"
 #include "engine/render/sdl_library.h"
 #include "engine/window/display_check.h"
 
@@ -15,7 +16,7 @@ SdlWindow::~SdlWindow() {
 }
 
 bool openSdlWindow(const WindowOptions& options, SdlWindow& out) {
-  if (std::string why; !openSdl(why)) {
+  if (std::string why; !openSdl(why) || !openGles(why)) {
     logError("window: {}; run with --headless to play without a window", why);
     return false;
   }
