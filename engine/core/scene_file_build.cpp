@@ -14,6 +14,9 @@ SceneFileBuild::SceneFileBuild(Runtime& runtime, ScenePlan plan, FaultList fault
   }
   scene_ = std::make_unique<Scene>(runtime_, plan_.sceneName);
   built_.resize(plan_.objects.size());
+  std::size_t components = 0;
+  for (const ObjectPlan& object : plan_.objects) components += object.components().size();
+  components_.reserve(components);
   index_.reserve(plan_.objects.size());
 }
 
@@ -42,40 +45,43 @@ std::unique_ptr<Scene> SceneFileBuild::take() {
     if (plan_.objects[i].keepAcrossLoads) runtime_.keepAcrossLoads(*built_[i].object);
   }
   built_.clear();
+  components_.clear();
   return std::move(scene_);
 }
 
 void SceneFileBuild::createObject(std::size_t index) {
   const ObjectPlan& plan = plan_.objects[index];
   SceneObject* parent = plan.parent == kNoObject ? nullptr : built_[static_cast<std::size_t>(plan.parent)].object;
-  SceneObject& object = scene_->createObject(plan.name, parent, plan.active);
-  object.setTag(plan.tag);
+  SceneObject& object = scene_->createObject(std::string(plan.name), parent, plan.active);
+  object.setTag(std::string(plan.tag));
   Transform& transform = object.transform();
   transform.setLocalPosition(plan.position);
   transform.setLocalEulerDegrees(plan.rotationDegrees);
   transform.setLocalScale(plan.scale);
   Built& built = built_[index];
   built.object = &object;
+  built.firstComponent = components_.size();
   for (const ComponentPlan& component : plan.components()) {
     Component* added = object.addComponent(*component.type);
     if (!component.enabled) added->setEnabled(false);
-    built.components.push_back(added);
+    components_.push_back(added);
   }
   index_.add(plan.path, object);
 }
 
 void SceneFileBuild::writeFields(std::size_t index) {
   const ObjectPlan& plan = plan_.objects[index];
-  const std::string* prefabRoot =
+  const std::string_view* prefabRoot =
       plan.instanceRoot == kNoObject ? nullptr : &plan_.objects[static_cast<std::size_t>(plan.instanceRoot)].path;
-  PlanReferenceResolver resolver(index_, plan.path, prefabRoot);
+  PlanReferenceResolver resolver(index_, plan.path, prefabRoot, pathScratch_);
   nlohmann::json scratch;
   const std::vector<ComponentPlan>& components = plan.components();
   for (std::size_t c = 0; c < components.size(); ++c) {
     const ComponentPlan& component = components[c];
     for (const FieldPlan& field : component.fields) {
       try {
-        field.field->write(*built_[index].components[c], fieldValue(*field.spot.value, scratch), &resolver);
+        field.field->write(*components_[built_[index].firstComponent + c], fieldValue(*field.spot.value, scratch),
+                           &resolver);
       } catch (const std::exception& problem) {
         faults_.add(field.spot, {plan.path, component.type->name, field.field->name}, problem.what());
       }
@@ -102,6 +108,7 @@ void SceneFileBuild::finish() {
   if (faults_.empty()) return;
   error_ = faults_.joined();
   built_.clear();
+  components_.clear();
   scene_.reset();
 }
 

@@ -38,7 +38,7 @@ class SceneFileBuild : public SceneBuild {
  private:
   struct Built {
     SceneObject* object = nullptr;
-    std::vector<Component*> components;  // in the plan's order
+    std::size_t firstComponent = 0;  // its components in components_, in the plan's order
   };
   void createObject(std::size_t index);
   const nlohmann::json& fieldValue(const JsonValue& value, nlohmann::json& scratch);
@@ -51,6 +51,8 @@ class SceneFileBuild : public SceneBuild {
   std::string error_;
   std::unique_ptr<Scene> scene_;
   std::vector<Built> built_;
+  std::vector<Component*> components_;  // every object's, one after the other
+  std::string pathScratch_;             // the reference being resolved
   ObjectPathIndex index_;
   // Field values as fields take them, for those that take memory to make (texts, arrays,
   // objects): a prefab placed many times writes the same values of its file again and again.

@@ -10,7 +10,9 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <memory_resource>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -31,17 +33,43 @@ struct ComponentPlan {
   std::vector<FieldPlan> fields;
 };
 
+/// Texts made while reading that live as long as the plan: the objects' paths. A scene has
+/// thousands of them, so they are kept in a few large blocks given back with the plan in one
+/// go rather than allocated and freed one by one. A view into them stays good while the plan
+/// lives, wherever it is moved.
+class PlanTexts {
+ public:
+  std::string_view join(std::string_view first, std::string_view second, std::string_view third = {}) {
+    const std::size_t size = first.size() + second.size() + third.size();
+    char* out = static_cast<char*>(blocks_->allocate(size == 0 ? 1 : size, 1));
+    first.copy(out, first.size());
+    second.copy(out + first.size(), second.size());
+    third.copy(out + first.size() + second.size(), third.size());
+    return {out, size};
+  }
+
+ private:
+  std::unique_ptr<std::pmr::monotonic_buffer_resource> blocks_ =
+      std::make_unique<std::pmr::monotonic_buffer_resource>(16 * 1024);
+};
+
+// Names and tags are views into the plan's files (or fixed texts such as "?"), paths views
+// into its PlanTexts: an object's plan allocates nothing of its own, so copying a prefab's
+// placement and freeing the plan cost little.
 struct ObjectPlan {
-  std::string name;
-  std::string tag = "Untagged";
+  std::string_view name;
+  std::string_view tag = "Untagged";
   bool active = true;
   bool keepAcrossLoads = false;
   glm::vec3 position{0.0f};
   glm::vec3 rotationDegrees{0.0f};
   glm::vec3 scale{1.0f};
   int parent = kNoObject;
-  std::vector<int> children;
-  std::string path;  ///< "/Traffic/car1/Body", as the built scene will have it
+  // The children in the order they were added: the first, the last, and each one's next.
+  int firstChild = kNoObject;
+  int lastChild = kNoObject;
+  int nextSibling = kNoObject;
+  std::string_view path;  ///< "/Traffic/car1/Body", as the built scene will have it
   /// The root of the prefab instance this object belongs to ("~" in its references).
   int instanceRoot = kNoObject;
 
@@ -69,6 +97,7 @@ struct ObjectPlan {
 struct ScenePlan {
   std::string sceneName;
   std::vector<std::unique_ptr<JsonFile>> files;  ///< the scene file first, then prefabs
+  PlanTexts texts;
   std::vector<ObjectPlan> objects;
 };
 

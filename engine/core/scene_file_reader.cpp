@@ -20,19 +20,48 @@ constexpr std::array<std::string_view, 11> kObjectKeys = {
     "components", "children", "prefab", "set"};
 constexpr std::array<std::string_view, 3> kComponentKeys = {"type", "enabled", "fields"};
 
+// A tag is kept as a view into the file; anything but a text gets the codec's fault.
+void readTag(std::string_view& out, const JsonValue& value) {
+  if (value.isText()) {
+    out = value.text();
+    return;
+  }
+  std::string ignored;
+  FieldCodec<std::string>::fromJson(ignored, value.toJson(), nullptr);
+}
+
+// A vector read number by number, with the checks, numbers and faults of its codec, but
+// without making the whole array as JSON first; anything else is left to the codec.
+void readVector(glm::vec3& out, const JsonValue& value) {
+  if (value.isArray() && value.size() == 3) {
+    glm::vec3 read{0.0f};
+    int i = 0;
+    for (const JsonValue& element : value) {
+      const Json number = element.toJson();
+      if (!number.is_number()) break;
+      FieldCodec<float>::fromJson(read[i++], number, nullptr);
+    }
+    if (i == 3) {
+      out = read;
+      return;
+    }
+  }
+  FieldCodec<glm::vec3>::fromJson(out, value.toJson(), nullptr);
+}
+
 // The properties of an object, read the same way for plain objects and prefab overrides.
 struct Property {
   std::string_view key;
-  void (*read)(ObjectPlan& object, const Json& value);
+  void (*read)(ObjectPlan& object, const JsonValue& value);
 };
 const std::array<Property, 6> kProperties = {{
-    {"tag", [](ObjectPlan& o, const Json& v) { FieldCodec<std::string>::fromJson(o.tag, v, nullptr); }},
-    {"active", [](ObjectPlan& o, const Json& v) { FieldCodec<bool>::fromJson(o.active, v, nullptr); }},
+    {"tag", [](ObjectPlan& o, const JsonValue& v) { readTag(o.tag, v); }},
+    {"active", [](ObjectPlan& o, const JsonValue& v) { FieldCodec<bool>::fromJson(o.active, v.toJson(), nullptr); }},
     {"keepAcrossLoads",
-     [](ObjectPlan& o, const Json& v) { FieldCodec<bool>::fromJson(o.keepAcrossLoads, v, nullptr); }},
-    {"position", [](ObjectPlan& o, const Json& v) { FieldCodec<glm::vec3>::fromJson(o.position, v, nullptr); }},
-    {"rotation", [](ObjectPlan& o, const Json& v) { FieldCodec<glm::vec3>::fromJson(o.rotationDegrees, v, nullptr); }},
-    {"scale", [](ObjectPlan& o, const Json& v) { FieldCodec<glm::vec3>::fromJson(o.scale, v, nullptr); }},
+     [](ObjectPlan& o, const JsonValue& v) { FieldCodec<bool>::fromJson(o.keepAcrossLoads, v.toJson(), nullptr); }},
+    {"position", [](ObjectPlan& o, const JsonValue& v) { readVector(o.position, v); }},
+    {"rotation", [](ObjectPlan& o, const JsonValue& v) { readVector(o.rotationDegrees, v); }},
+    {"scale", [](ObjectPlan& o, const JsonValue& v) { readVector(o.scale, v); }},
 }};
 
 template <std::size_t N>
@@ -94,8 +123,8 @@ class PlanReader {
  private:
   // How an object node is being placed: under which name, and whether it is a prefab's root.
   struct Placement {
-    const std::string* name = nullptr;  // the instance's name wins over the node's own
-    std::string_view fallbackName;      // a prefab root without a name takes the prefab's
+    const std::string_view* name = nullptr;  // the instance's name wins over the node's own
+    std::string_view fallbackName;           // a prefab root without a name takes the prefab's
     bool prefabRoot = false;
   };
 
@@ -112,11 +141,11 @@ class PlanReader {
       return kNoObject;
     }
     deepest_ = std::max(deepest_, depth);
-    std::string name = readName(node, spot, parent, placement);
+    std::string_view name = readName(node, spot, parent, placement);
     if (node.contains("prefab")) return readInstance(node, spot, parent, depth, name);
     if (name.empty()) fault(spot, {guessedPath}, "an object needs a \"name\"");
     if (!roomForOneMore(spot, guessedPath)) return kNoObject;
-    int index = addObject(name.empty() ? std::string("?") : std::move(name), parent, placement.prefabRoot);
+    int index = addObject(name.empty() ? "?" : name, parent, placement.prefabRoot);
     checkKeys(node, spot, {plan_.objects[index].path}, kObjectKeys);
     if (const JsonValue* set = node.find("set"))
       fault(at(spot, set), {plan_.objects[index].path}, "\"set\" needs \"prefab\"");
@@ -126,22 +155,22 @@ class PlanReader {
   }
 
   // The name the object gets: the instance's, the node's own, or the prefab's; empty if none.
-  std::string readName(const JsonValue& node, const SourceSpot& spot, int parent, const Placement& placement) {
+  // A view into one of the plan's files, or "?".
+  std::string_view readName(const JsonValue& node, const SourceSpot& spot, int parent, const Placement& placement) {
     if (placement.name) return *placement.name;
     const JsonValue* given = node.find("name");
-    if (given == nullptr) return std::string(placement.fallbackName);
-    std::string name = "?";
+    if (given == nullptr) return placement.fallbackName;
     if (!given->isText()) {
       fault(at(spot, given), {pathUnder(parent, "?")}, fmt::format("a name is a text, got {}", typeName(*given)));
-      return name;
+      return "?";
     }
-    name = given->text();
+    std::string_view name = given->text();
     if (std::string problem = nameProblem(name); !problem.empty())
       fault(at(spot, given), {pathUnder(parent, "?")}, problem);
     return name;
   }
 
-  int readInstance(const JsonValue& node, const SourceSpot& spot, int parent, int depth, const std::string& name) {
+  int readInstance(const JsonValue& node, const SourceSpot& spot, int parent, int depth, std::string_view name) {
     const JsonValue& prefabValue = *node.find("prefab");
     SourceSpot prefabSpot = at(spot, &prefabValue);
     std::string shownPath = pathUnder(parent, name.empty() ? "?" : name);
@@ -149,12 +178,12 @@ class PlanReader {
       fault(prefabSpot, {shownPath}, fmt::format("\"prefab\" is a prefab's name, got {}", typeName(prefabValue)));
       return kNoObject;
     }
-    std::string prefabName(prefabValue.text());
+    const std::string_view prefabName = prefabValue.text();
     if (name.empty()) shownPath = pathUnder(parent, lastPart(prefabName));
     checkKeys(node, spot, {shownPath}, kObjectKeys);
     if (std::find(chain_.begin(), chain_.end(), prefabName) != chain_.end()) {
       std::string cycle;
-      for (const std::string& link : chain_) cycle += link + " -> ";
+      for (std::string_view link : chain_) cycle.append(link).append(" -> ");
       fault(prefabSpot, {shownPath},
             fmt::format("prefab \"{}\" contains itself ({}{})", prefabName, cycle, prefabName));
       return kNoObject;
@@ -224,9 +253,9 @@ class PlanReader {
   }
 
   // The name a placement without one gives the prefab's root: the root's own, or the prefab's.
-  static std::string rootName(const JsonFile& file, std::string_view prefabName) {
+  static std::string_view rootName(const JsonFile& file, std::string_view prefabName) {
     const JsonValue* name = file.root().find("name");
-    return std::string(name == nullptr ? prefabName : name->text());
+    return name == nullptr ? prefabName : name->text();
   }
 
   void keepCopy(std::string_view prefabName, const JsonFile& file, std::size_t start, int depthBelowRoot) {
@@ -237,28 +266,37 @@ class PlanReader {
     copy.objects.assign(plan_.objects.begin() + static_cast<std::ptrdiff_t>(start), plan_.objects.end());
     const int offset = static_cast<int>(start);
     const std::size_t rootPathLength = copy.objects.front().path.size();
+    // Links out of the prefab's objects (the root's parent) are dropped.
+    auto fromRoot = [offset](int& link) { link = link == kNoObject || link < offset ? kNoObject : link - offset; };
     for (ObjectPlan& object : copy.objects) {
-      object.path.erase(0, rootPathLength);
-      object.parent = object.parent == kNoObject || object.parent < offset ? kNoObject : object.parent - offset;
+      object.path.remove_prefix(rootPathLength);
+      fromRoot(object.parent);
+      fromRoot(object.firstChild);
+      fromRoot(object.lastChild);
+      fromRoot(object.nextSibling);
       object.instanceRoot -= offset;
-      for (int& child : object.children) child -= offset;
     }
     copies_.emplace(std::string(prefabName), std::move(copy));
   }
 
   // Appends `copy` under `parent` with its root called `name`; the root's index.
-  int placeCopy(const PrefabCopy& copy, int parent, const std::string& name) {
+  int placeCopy(const PrefabCopy& copy, int parent, std::string_view name) {
     const int offset = static_cast<int>(plan_.objects.size());
-    const std::string rootPath = pathUnder(parent, name);
+    const std::string_view rootPath = keptPathUnder(parent, name);
+    auto fromHere = [offset](int& link) {
+      if (link != kNoObject) link += offset;
+    };
     for (const ObjectPlan& original : copy.objects) {
       ObjectPlan& object = plan_.objects.emplace_back(original);
-      object.path.insert(0, rootPath);
-      object.parent = object.parent == kNoObject ? parent : object.parent + offset;
+      object.path = original.path.empty() ? rootPath : plan_.texts.join(rootPath, original.path);
+      object.parent = original.parent == kNoObject ? parent : original.parent + offset;
+      fromHere(object.firstChild);
+      fromHere(object.lastChild);
+      fromHere(object.nextSibling);
       object.instanceRoot += offset;
-      for (int& child : object.children) child += offset;
     }
     plan_.objects[static_cast<std::size_t>(offset)].name = name;
-    if (parent != kNoObject) plan_.objects[static_cast<std::size_t>(parent)].children.push_back(offset);
+    if (parent != kNoObject) appendChild(parent, offset);
     return offset;
   }
 
@@ -276,18 +314,35 @@ class PlanReader {
     return !stopped_;
   }
 
-  int addObject(std::string name, int parent, bool prefabRoot) {
+  int addObject(std::string_view name, int parent, bool prefabRoot) {
     int index = static_cast<int>(plan_.objects.size());
     ObjectPlan object;
-    object.path = pathUnder(parent, name);
-    object.name = std::move(name);
+    object.path = keptPathUnder(parent, name);
+    object.name = name;
     object.parent = parent;
     object.instanceRoot = prefabRoot ? index : (parent == kNoObject ? kNoObject : plan_.objects[parent].instanceRoot);
-    plan_.objects.push_back(std::move(object));
-    if (parent != kNoObject) plan_.objects[parent].children.push_back(index);
+    plan_.objects.push_back(object);
+    if (parent != kNoObject) appendChild(parent, index);
     return index;
   }
 
+  void appendChild(int parent, int child) {
+    ObjectPlan& holder = plan_.objects[static_cast<std::size_t>(parent)];
+    if (holder.lastChild == kNoObject) {
+      holder.firstChild = child;
+    } else {
+      plan_.objects[static_cast<std::size_t>(holder.lastChild)].nextSibling = child;
+    }
+    holder.lastChild = child;
+  }
+
+  // The path of `name` under `parent`, kept with the plan.
+  std::string_view keptPathUnder(int parent, std::string_view name) {
+    std::string_view base = parent == kNoObject ? std::string_view{} : plan_.objects[parent].path;
+    return plan_.texts.join(base, "/", name);
+  }
+
+  // The same for a message.
   std::string pathUnder(int parent, std::string_view name) const {
     std::string_view base = parent == kNoObject ? std::string_view{} : plan_.objects[parent].path;
     std::string path;
@@ -301,7 +356,7 @@ class PlanReader {
       const JsonValue* given = node.find(property.key);
       if (given == nullptr) continue;
       try {
-        property.read(plan_.objects[index], given->toJson());
+        property.read(plan_.objects[index], *given);
       } catch (const ContentFault& problem) {
         fault(at(spot, given), {plan_.objects[index].path, {}, property.key}, problem.what());
       }
@@ -329,7 +384,7 @@ class PlanReader {
   }
 
   void readComponent(const JsonValue& node, const SourceSpot& spot, int index) {
-    const std::string& path = plan_.objects[index].path;
+    const std::string_view path = plan_.objects[index].path;
     const JsonValue* typeValue = node.find("type");
     if (typeValue == nullptr || !typeValue->isText()) {
       fault(spot, {path},
@@ -381,7 +436,7 @@ class PlanReader {
   }
 
   void readOverrides(const JsonValue& set, const SourceSpot& spot, int root, std::string_view prefabName) {
-    const std::string& rootPath = plan_.objects[root].path;
+    const std::string_view rootPath = plan_.objects[root].path;
     if (!set.isObject()) {
       fault(spot, {rootPath}, fmt::format("\"set\" must be an object of \"Type.field\": value, got {}", typeName(set)));
       return;
@@ -400,7 +455,7 @@ class PlanReader {
               fmt::format("\"set\" key \"{}\": prefab \"{}\" has no object \"{}\"", key, prefabName, parsed.path));
         continue;
       }
-      const std::string& targetPath = plan_.objects[target].path;
+      const std::string_view targetPath = plan_.objects[target].path;
       const auto& components = plan_.objects[target].components();
       auto component = std::find_if(components.begin(), components.end(),
                                     [&](const ComponentPlan& c) { return c.type->name == parsed.type; });
@@ -423,9 +478,9 @@ class PlanReader {
       std::string_view part = path.substr(0, slash);
       path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
       if (part.empty() || part == ".") continue;
-      const auto& children = plan_.objects[current].children;
-      auto next = std::find_if(children.begin(), children.end(), [&](int c) { return plan_.objects[c].name == part; });
-      current = next == children.end() ? kNoObject : *next;
+      int child = plan_.objects[current].firstChild;
+      while (child != kNoObject && plan_.objects[child].name != part) child = plan_.objects[child].nextSibling;
+      current = child;
     }
     return current;
   }
@@ -461,7 +516,7 @@ class PlanReader {
   PrefabLibrary& prefabs_;
   ScenePlan& plan_;
   FaultList& faults_;
-  std::vector<std::string> chain_;                         // prefabs being placed, outermost first
+  std::vector<std::string_view> chain_;                    // prefabs being placed, outermost first
   std::vector<std::size_t> instanceStarts_;                // where the objects of each of them begin
   bool stopped_ = false;                                   // a size limit was passed: the file is refused, reading ends
   int deepest_ = 0;                                        // the deepest level an object has been read at
