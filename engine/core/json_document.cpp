@@ -148,6 +148,15 @@ class JsonDocumentReader {
 
   // A key given twice would be taken by the last value; the checked reader refuses it.
   static bool keysDiffer(const JsonValue& object) {
+    // Most objects hold a few members: those are compared pair by pair, without a list.
+    if (object.size() <= 8) {
+      for (auto a = object.begin(); a != object.end(); ++a) {
+        for (auto b = std::next(a); b != object.end(); ++b) {
+          if (a->key() == b->key()) return false;
+        }
+      }
+      return true;
+    }
     std::vector<std::string_view> keys;
     keys.reserve(object.size());
     for (const JsonValue& member : object) keys.push_back(member.key());

@@ -58,6 +58,10 @@ void SceneFileBuild::createObject(std::size_t index) {
   transform.setLocalPosition(plan.position);
   transform.setLocalEulerDegrees(plan.rotationDegrees);
   transform.setLocalScale(plan.scale);
+  std::size_t children = 0;
+  for (int child = plan.firstChild; child != kNoObject; child = plan_.objects[static_cast<std::size_t>(child)].nextSibling)
+    ++children;
+  object.reserve(children, plan.components().size());
   Built& built = built_[index];
   built.object = &object;
   built.firstComponent = components_.size();

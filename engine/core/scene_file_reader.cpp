@@ -370,6 +370,10 @@ class PlanReader {
         fault(at(spot, list), {plan_.objects[index].path},
               fmt::format("\"components\" must be an array, got {}", typeName(*list)));
       } else {
+        if (list->size() > 0) {
+          std::vector<ComponentPlan>& components = plan_.objects[index].editComponents();
+          components.reserve(components.size() + list->size());
+        }
         for (const JsonValue& component : *list) readComponent(component, at(spot, &component), index);
       }
     }
@@ -412,6 +416,7 @@ class PlanReader {
       if (!fields->isObject()) {
         fault(at(spot, fields), place, fmt::format("\"fields\" must be an object, got {}", typeName(*fields)));
       } else {
+        component.fields.reserve(fields->size());
         for (const JsonValue* value : inKeyOrder(*fields)) setField(component, value->key(), at(spot, value), path);
       }
     }

@@ -41,6 +41,11 @@ class SceneObject : public Anchored {
   SceneObject* parent() const { return parent_; }
   const std::vector<SceneObject*>& children() const { return children_; }
   SceneObject* child(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+  /// Room for this many children and components, for a scene build that knows them ahead.
+  void reserve(std::size_t children, std::size_t components) {
+    children_.reserve(children);
+    components_.reserve(components);
+  }
   /// Moves this object under `parent` (null: to the scene root). Keeps the world pose when
   /// `keepWorldPose` is set.
   void setParent(SceneObject* parent, bool keepWorldPose = true);
