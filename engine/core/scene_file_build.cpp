@@ -59,7 +59,8 @@ void SceneFileBuild::createObject(std::size_t index) {
   transform.setLocalEulerDegrees(plan.rotationDegrees);
   transform.setLocalScale(plan.scale);
   std::size_t children = 0;
-  for (int child = plan.firstChild; child != kNoObject; child = plan_.objects[static_cast<std::size_t>(child)].nextSibling)
+  for (int child = plan.firstChild; child != kNoObject;
+       child = plan_.objects[static_cast<std::size_t>(child)].nextSibling)
     ++children;
   object.reserve(children, plan.components().size());
   Built& built = built_[index];
