@@ -3,13 +3,18 @@
 #include "engine/ads/local_ad_service.h"
 #include "engine/core/runtime.h"
 #include "engine/render/ad_creatives.h"
+#include "engine/ui/ui_screen.h"
 
 #include <fmt/format.h>
 
 namespace engine::render {
 namespace {
 
-constexpr glm::vec2 kScreen{1280.0f, 720.0f};
+constexpr glm::vec2 kReference{1280.0f, 720.0f};
+
+// A full-screen ad's own picture keeps the reference's shape: it is laid out on the reference
+// area, centred on a canvas of another shape, whose whole width or height the cover fills.
+glm::vec2 fullScreenCorner(glm::vec2 canvasSize) { return (canvasSize - kReference) * 0.5f; }
 
 const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const glm::vec4 kInk{0.10f, 0.11f, 0.14f, 1.0f};
@@ -72,10 +77,10 @@ void addCloseButton(std::vector<UiItem>& items) {
   items.push_back(text(AdOverlayLayout::kCloseButtonMin, AdOverlayLayout::kCloseButtonMax, "X", 36));
 }
 
-void addFullScreen(std::vector<UiItem>& items, const LocalAdService& ads, const AdCreativeSet& creatives) {
+// The ad's own items, on the reference area.
+void addFullScreenContent(std::vector<UiItem>& items, const LocalAdService& ads, const AdCreativeSet& creatives) {
   const ShownAd& shown = *ads.shown();
   bool rewarded = shown.format != AdFormat::Interstitial;
-  items.push_back(box({0.0f, 0.0f}, kScreen, {0.05f, 0.07f, 0.10f, 1.0f}));
   addCreative(items, creatives.fullScreen, {0.0f, 0.0f});
   addTestLabel(items, {150.0f, 135.0f}, 20);
   items.push_back(text({150.0f, 125.0f}, {1130.0f, 175.0f}, "Test advertisement", 20, {0.75f, 0.78f, 0.85f, 1.0f},
@@ -95,36 +100,48 @@ void addFullScreen(std::vector<UiItem>& items, const LocalAdService& ads, const 
   }
 }
 
-glm::vec2 placed(const AdView& view, glm::vec2 size) {
-  float x = (kScreen.x - size.x) / 2.0f;
-  return view.position == AdPosition::TopCenter ? glm::vec2(x, 0.0f) : glm::vec2(x, kScreen.y - size.y);
+// The cover over the whole canvas, and the ad's own items centred on it.
+void addFullScreen(std::vector<UiItem>& items, const LocalAdService& ads, const AdCreativeSet& creatives,
+                   glm::vec2 canvasSize) {
+  items.push_back(box({0.0f, 0.0f}, canvasSize, {0.05f, 0.07f, 0.10f, 1.0f}));
+  std::vector<UiItem> ad;
+  addFullScreenContent(ad, ads, creatives);
+  addCreative(items, ad, fullScreenCorner(canvasSize));
+}
+
+glm::vec2 placed(const AdView& view, glm::vec2 size, glm::vec2 canvasSize) {
+  float x = (canvasSize.x - size.x) / 2.0f;
+  return view.position == AdPosition::TopCenter ? glm::vec2(x, 0.0f) : glm::vec2(x, canvasSize.y - size.y);
 }
 
 }  // namespace
 
-bool AdOverlayLayout::onCloseButton(glm::vec2 point) {
+bool AdOverlayLayout::onCloseButton(glm::vec2 point, glm::vec2 canvasSize) {
+  point -= fullScreenCorner(canvasSize);
   return point.x >= kCloseButtonMin.x && point.x <= kCloseButtonMax.x && point.y >= kCloseButtonMin.y &&
          point.y <= kCloseButtonMax.y;
 }
 
-std::vector<UiItem> adOverlay(const LocalAdService& ads, const AdCreativeSet& creatives) {
+std::vector<UiItem> adOverlay(const LocalAdService& ads, const AdCreativeSet& creatives, glm::vec2 canvasSize) {
   std::vector<UiItem> items;
   if (ads.viewState(AdFormat::Banner) == AdViewState::Shown) {
     const AdView& view = *ads.view(AdFormat::Banner);
-    addBanner(items, placed(view, AdOverlayLayout::kBannerSize), AdOverlayLayout::kBannerSize, view.background,
-              creatives.banner);
+    addBanner(items, placed(view, AdOverlayLayout::kBannerSize, canvasSize), AdOverlayLayout::kBannerSize,
+              view.background, creatives.banner);
   }
   if (ads.viewState(AdFormat::MediumRectangle) == AdViewState::Shown) {
     const AdView& view = *ads.view(AdFormat::MediumRectangle);
-    addMediumRectangle(items, placed(view, AdOverlayLayout::kMediumRectangleSize), creatives.mediumRectangle);
+    addMediumRectangle(items, placed(view, AdOverlayLayout::kMediumRectangleSize, canvasSize),
+                       creatives.mediumRectangle);
   }
-  if (ads.shown()) addFullScreen(items, ads, creatives);
+  if (ads.shown()) addFullScreen(items, ads, creatives, canvasSize);
   return items;
 }
 
 std::vector<UiItem> adOverlayOf(Runtime& runtime) {
   const auto* ads = dynamic_cast<const LocalAdService*>(runtime.tryService<AdService>());
-  return ads != nullptr ? adOverlay(*ads, runtime.service<AdCreatives>().creatives()) : std::vector<UiItem>{};
+  return ads != nullptr ? adOverlay(*ads, runtime.service<AdCreatives>().creatives(), canvasSizeIn(runtime))
+                        : std::vector<UiItem>{};
 }
 
 }  // namespace engine::render

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/render/gl.h"
 #include "engine/render/overhead_bars.h"
+#include "engine/ui/ui_screen.h"
 
 #include <algorithm>
 
@@ -56,6 +57,7 @@ void Renderer::render(const Scene& scene, glm::ivec2 size, const PointerLook& po
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
   const auto picture = static_cast<unsigned>(bound);
   SceneFrame frame = reader_.read(scene);
+  scene.runtime().service<UiScreen>().showOn(size);  // the UI is laid out for this picture
   UiFrame ui = readUi(scene, pointer, {minimap_.colourTexture(), marksOnTheMap(frame)});
   std::vector<UiItem> bars;
   if (const CameraView* eye = playerCamera(frame.cameras)) placeOverheadBars(frame.view.overheadBars, *eye, size, bars);

@@ -6,6 +6,7 @@
 #include "engine/render/ad_overlay.h"
 #include "engine/render/headless_renderer.h"
 #include "engine/render/png_file.h"
+#include "engine/ui/ui_screen.h"
 
 #include <algorithm>
 
@@ -19,6 +20,7 @@ bool takeScreenshot(Runtime& runtime, const ScreenshotOptions& options) {
     return false;
   }
   renderer->setQuality(qualityOf(options.quality));
+  runtime.service<UiScreen>().showOn(options.size);  // the frames' UI too is laid out for the picture
   runtime.runFrames(std::max(1, options.frames));
   // What a player sees includes the ads on screen.
   const PixelImage picture = renderer->draw(runtime.scene(), adOverlayOf(runtime));

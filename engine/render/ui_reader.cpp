@@ -10,6 +10,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_screen.h"
 
 #include <algorithm>
 
@@ -27,8 +28,8 @@ UiItem boxItem(const ScreenRect& rect, const UiBox& box) {
 
 bool isMinimapPicture(const std::string& picture) { return picture.starts_with("minimap"); }
 
-bool coversScreen(const ScreenRect& rect) {
-  return rect.size().x >= Canvas::kReferenceWidth * 0.95f && rect.size().y >= Canvas::kReferenceHeight * 0.95f;
+bool coversScreen(const ScreenRect& rect, glm::vec2 canvasSize) {
+  return rect.size().x >= canvasSize.x * 0.95f && rect.size().y >= canvasSize.y * 0.95f;
 }
 
 ButtonLook lookOf(const Button& button, const PointerLook& pointer) {
@@ -40,8 +41,9 @@ ButtonLook lookOf(const Button& button, const PointerLook& pointer) {
 
 class CanvasReader {
  public:
-  CanvasReader(const PointerLook& pointer, const MinimapPicture& minimap, std::vector<UiItem>& out)
-      : pointer_(pointer), minimap_(minimap), out_(out) {}
+  CanvasReader(const PointerLook& pointer, const MinimapPicture& minimap, glm::vec2 canvasSize,
+               std::vector<UiItem>& out)
+      : pointer_(pointer), minimap_(minimap), canvasSize_(canvasSize), out_(out) {}
 
   void readTree(const SceneObject& object, const Canvas& canvas, float sink) {
     if (!object.activeInHierarchy()) return;
@@ -95,7 +97,7 @@ class CanvasReader {
       readMinimap(rect, image);
       return;
     }
-    UiBox box = UiLook::panel(rect.size(), image.color, coversScreen(rect));
+    UiBox box = UiLook::panel(rect.size(), image.color, coversScreen(rect, canvasSize_));
     if (image.picture == "circle") box.cornerRadius = std::min(rect.size().x, rect.size().y) * 0.5f;
     out_.push_back(boxItem(rect, box));
   }
@@ -136,6 +138,7 @@ class CanvasReader {
 
   const PointerLook& pointer_;
   const MinimapPicture& minimap_;
+  glm::vec2 canvasSize_;
   std::vector<UiItem>& out_;
 };
 
@@ -164,9 +167,10 @@ UiFrame readUi(const Scene& scene, const PointerLook& pointerLook, const Minimap
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   std::vector<UiItem>& items = frame.items;
-  CanvasReader reader(pointer, minimap, items);
+  const glm::vec2 canvasSize = canvasSizeIn(scene.runtime());
+  CanvasReader reader(pointer, minimap, canvasSize, items);
   for (const Canvas* canvas : canvases) reader.readTree(canvas->object(), *canvas, 0.0f);
-  const ScreenRect screen{{0.0f, 0.0f}, {Canvas::kReferenceWidth, Canvas::kReferenceHeight}};
+  const ScreenRect screen{{0.0f, 0.0f}, canvasSize};
   for (const ScreenFade* fade : fades) {
     if (fade->opacity > 0.0f) items.push_back(boxItem(screen, UiBox{glm::vec4(fade->colour, fade->opacity)}));
   }

@@ -5,7 +5,8 @@
 // over, and take pointer presses before, those with a lower one.
 //
 // Widgets are laid out in a reference layout of kReferenceWidth x kReferenceHeight pixels
-// (ui_rect.h); the renderer scales that layout to the window.
+// (ui_rect.h), widened or made taller to the shape of the picture it is shown on
+// (ui_screen.h); the renderer scales that layout to the window.
 
 #include "engine/core/component.h"
 

@@ -1,7 +1,9 @@
 #include "engine/ui/ui_rect.h"
 
+#include "engine/core/scene.h"
 #include "engine/core/type_registry.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_screen.h"
 
 namespace engine {
 
@@ -14,7 +16,7 @@ RAMPAGE_COMPONENT(UiRect) {
 
 namespace {
 
-ScreenRect canvasRect() { return {{0.0f, 0.0f}, {Canvas::kReferenceWidth, Canvas::kReferenceHeight}}; }
+ScreenRect canvasRect(const SceneObject& object) { return {{0.0f, 0.0f}, canvasSizeIn(object.scene().runtime())}; }
 
 ScreenRect place(const UiRect& rect, const ScreenRect& parent) {
   glm::vec2 anchorPoint = parent.min + rect.anchor * parent.size();
@@ -26,8 +28,8 @@ ScreenRect place(const UiRect& rect, const ScreenRect& parent) {
 
 ScreenRect layoutRect(const SceneObject& object) {
   // A canvas is the top of the layout, whatever its ancestors are.
-  if (object.getComponent<Canvas>() != nullptr) return canvasRect();
-  ScreenRect parent = object.parent() != nullptr ? layoutRect(*object.parent()) : canvasRect();
+  if (object.getComponent<Canvas>() != nullptr) return canvasRect(object);
+  ScreenRect parent = object.parent() != nullptr ? layoutRect(*object.parent()) : canvasRect(object);
   const auto* own = object.getComponent<UiRect>();
   return own != nullptr ? place(*own, parent) : parent;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Where a widget sits on its canvas, in reference pixels (1280 x 720, origin at the top-left,
-// y pointing down). A UiRect places its object's rect inside the rect of the nearest ancestor
-// that has one (or the whole canvas): the `pivot` point of the rect is put at the `anchor`
-// point of the parent's rect, moved by `position`. An object without a UiRect fills its
-// parent's rect, so a panel's background Image needs no rect of its own.
+// Where a widget sits on its canvas, in reference pixels (origin at the top-left, y pointing
+// down; the canvas is 1280 x 720, or wider or taller to the picture's shape: ui_screen.h). A
+// UiRect places its object's rect inside the rect of the nearest ancestor that has one (or the
+// whole canvas): the `pivot` point of the rect is put at the `anchor` point of the parent's
+// rect, moved by `position`. An object without a UiRect fills its parent's rect, so a panel's
+// background Image needs no rect of its own, and fills the whole picture on any shape.
 
 #include "engine/core/component.h"
 

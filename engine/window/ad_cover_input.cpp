@@ -3,6 +3,7 @@
 #include "engine/ads/local_ad_service.h"
 #include "engine/input/input.h"
 #include "engine/render/ad_overlay.h"
+#include "engine/ui/ui_screen.h"
 
 namespace engine::render {
 
@@ -24,7 +25,7 @@ bool AdCoverInput::covering() {
 void AdCoverInput::tap(glm::vec2 reference) {
   LocalAdService* ads = this->ads();
   if (ads == nullptr) return;
-  if (AdOverlayLayout::onCloseButton(reference)) {
+  if (AdOverlayLayout::onCloseButton(reference, canvasSizeIn(runtime_))) {
     ads->pressCloseButton();
   } else {
     ads->click();

@@ -11,6 +11,7 @@
 #include "engine/render/png_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_library.h"
+#include "engine/ui/ui_screen.h"
 #include "engine/window/ad_cover_input.h"
 #include "engine/window/display_check.h"
 #include "engine/window/frame_quality.h"
@@ -88,6 +89,8 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
     glm::ivec2 windowSize, drawable;
     sdl().GetWindowSize(window.window, &windowSize.x, &windowSize.y);
     sdl().GL_GetDrawableSize(window.window, &drawable.x, &drawable.y);
+    // The UI takes the window's shape before any tap of this frame is placed on it.
+    runtime.service<UiScreen>().showOn(windowSize);
     const UiScale inputScale = UiScale::fit(windowSize);
     for (SDL_Event event; sdl().PollEvent(&event);) {
       if (event.type == SDL_QUIT) open = false;

@@ -1,12 +1,8 @@
 #include "engine/window/touch_stick.h"
 
-#include "engine/ui/canvas.h"
-
 namespace engine::render {
 
 namespace {
-
-constexpr glm::vec2 kRestingCentre{170.0f, 560.0f};
 
 UiItem disc(glm::vec2 centre, float radius, glm::vec4 colour) {
   UiItem item;
@@ -20,8 +16,13 @@ UiItem disc(glm::vec2 centre, float radius, glm::vec4 colour) {
 
 }  // namespace
 
-bool TouchStick::inStickZone(glm::vec2 point) {
-  return point.x < Canvas::kReferenceWidth * 0.4f && point.y > Canvas::kReferenceHeight * 0.4f;
+bool TouchStick::inStickZone(glm::vec2 point) const {
+  return point.x < canvasSize_.x * 0.4f && point.y > canvasSize_.y * 0.4f;
+}
+
+void TouchStick::setCanvasSize(glm::vec2 size) {
+  canvasSize_ = size;
+  if (!finger_) centre_ = knob_ = restingCentre();
 }
 
 bool TouchStick::fingerDown(std::int64_t finger, glm::vec2 point) {
@@ -42,7 +43,7 @@ bool TouchStick::fingerMoved(std::int64_t finger, glm::vec2 point) {
 bool TouchStick::fingerUp(std::int64_t finger) {
   if (finger_ != finger) return false;
   finger_.reset();
-  centre_ = knob_ = kRestingCentre;
+  centre_ = knob_ = restingCentre();
   return true;
 }
 

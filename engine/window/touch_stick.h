@@ -1,9 +1,10 @@
 #pragma once
 // The on-screen stick for touch play: a finger that lands in the lower-left part of the
 // screen holds the stick there and steers by how far it moves from where it landed. Works
-// in reference pixels (1280 x 720).
+// in reference pixels, on the UI's canvas (ui_screen.h): 1280 x 720 unless told another size.
 
 #include "engine/render/ui_item.h"
+#include "engine/ui/canvas.h"
 
 #include <glm/glm.hpp>
 
@@ -18,7 +19,9 @@ class TouchStick {
   /// Reference pixels from the landing point to full deflection.
   static constexpr float kReach = 90.0f;
   /// Where a finger may land to take the stick: the left 40% and lower 60% of the screen.
-  static bool inStickZone(glm::vec2 point);
+  bool inStickZone(glm::vec2 point) const;
+  /// The canvas the stick is on now; a stick at rest moves to its lower-left corner.
+  void setCanvasSize(glm::vec2 size);
 
   /// A finger landed; true when it took the stick.
   bool fingerDown(std::int64_t finger, glm::vec2 point);
@@ -34,9 +37,12 @@ class TouchStick {
   std::vector<UiItem> overlay() const;
 
  private:
+  glm::vec2 restingCentre() const { return {170.0f, canvasSize_.y - 160.0f}; }
+
   std::optional<std::int64_t> finger_;
-  glm::vec2 centre_{170.0f, 560.0f};
-  glm::vec2 knob_{170.0f, 560.0f};
+  glm::vec2 canvasSize_{Canvas::kReferenceWidth, Canvas::kReferenceHeight};
+  glm::vec2 centre_{restingCentre()};
+  glm::vec2 knob_{restingCentre()};
 };
 
 }  // namespace engine::render

@@ -4,6 +4,7 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/render/sdl_library.h"
+#include "engine/ui/ui_screen.h"
 #include "engine/window/key_mapping.h"
 
 #include <algorithm>
@@ -101,6 +102,7 @@ void WindowInput::finger(const SDL_TouchFingerEvent& event, const UiScale& scale
   const glm::vec2 window = glm::vec2(event.x, event.y) * glm::vec2(windowSize);
   const glm::vec2 point = scale.toReference(window);
   const std::int64_t id = static_cast<std::int64_t>(event.fingerId);
+  stick_.setCanvasSize(canvasSizeIn(runtime_));
   if (event.type == SDL_FINGERDOWN) {
     if (!buttons_.down(runtime_.scene(), id, point)) stick_.fingerDown(id, point);
     input_.pressPointer(window);
@@ -159,6 +161,10 @@ void WindowInput::beforeFrame(float realSeconds) {
   }
 }
 
-std::vector<UiItem> WindowInput::overlay() const { return touchUsed_ ? stick_.overlay() : std::vector<UiItem>{}; }
+std::vector<UiItem> WindowInput::overlay() {
+  if (!touchUsed_) return {};
+  stick_.setCanvasSize(canvasSizeIn(runtime_));
+  return stick_.overlay();
+}
 
 }  // namespace engine::render

@@ -44,7 +44,7 @@ class WindowInput {
 
   PointerLook look() const { return buttons_.look(); }
   /// The touch stick, once the player has touched the screen.
-  std::vector<UiItem> overlay() const;
+  std::vector<UiItem> overlay();
 
  private:
   static constexpr std::int64_t kMouse = -1;

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_rect.h"
 #include "tests/engine/render/render_fixture.h"
 
 namespace render_tests {
@@ -47,6 +48,25 @@ TEST_F(UiPictureTest, HealthBarFillsItsShareOfTheTrack) {
   EXPECT_GT(filled.r, 150.0f);
   EXPECT_LT(filled.g, 80.0f);
   EXPECT_LT(empty.r, 150.0f) << "past the value the dark track shows";
+}
+
+TEST_F(UiPictureTest, OnAWidePictureTheHudReachesItsEdges) {
+  std::string why;
+  auto wide = engine::render::HeadlessRenderer::create({400, 180}, why);  // a 20:9 phone
+  ASSERT_TRUE(wide) << why;
+  auto& corner = object("Pause", &canvas());
+  auto& rect = corner.addComponent<engine::UiRect>();
+  rect.anchor = rect.pivot = {1.0f, 0.0f};  // the top-right corner
+  rect.size = {100.0f, 100.0f};
+  corner.addComponent<engine::Image>().color = {0.95f, 0.05f, 0.05f, 1.0f};
+  frames(1);
+  const PixelImage picture = wide->draw(scene());
+  auto redness = [&](glm::vec2 from, glm::vec2 to) {
+    const glm::vec3 c = averageColour(picture, from, to);
+    return c.r - c.g;
+  };
+  EXPECT_GT(redness({0.95f, 0.02f}, {0.99f, 0.2f}), 100.0f) << "up to the picture's right edge";
+  EXPECT_LT(redness({0.75f, 0.02f}, {0.8f, 0.2f}), 40.0f) << "and no wider than its own size";
 }
 
 class MinimapPictureTest : public RenderTest {

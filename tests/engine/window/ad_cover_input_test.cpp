@@ -5,7 +5,11 @@
 
 #include "engine/ads/local_ad_service.h"
 #include "engine/input/input.h"
+#include "engine/render/ad_overlay.h"
+#include "engine/ui/ui_screen.h"
 #include "tests/support/test_game.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -28,7 +32,7 @@ class AdCoverInputTest : public testing_support::TestGame {
     ads.load(AdFormat::Interstitial, kUnit);
     seconds(1.1);
   }
-  bool send(Uint32 type, glm::ivec2 at = {0, 0}, SDL_Keycode key = SDLK_SPACE) {
+  bool send(Uint32 type, glm::ivec2 at = {0, 0}, SDL_Keycode key = SDLK_SPACE, glm::ivec2 window = kWindow) {
     SDL_Event event{};
     event.type = type;
     event.key.keysym.sym = key;
@@ -39,11 +43,11 @@ class AdCoverInputTest : public testing_support::TestGame {
       event.button.x = at.x;
       event.button.y = at.y;
     }
-    return cover.handle(event, UiScale::fit(kWindow), kWindow);
+    return cover.handle(event, UiScale::fit(window), window);
   }
-  void click(glm::ivec2 at) {
-    send(SDL_MOUSEBUTTONDOWN, at);
-    send(SDL_MOUSEBUTTONUP, at);
+  void click(glm::ivec2 at, glm::ivec2 window = kWindow) {
+    send(SDL_MOUSEBUTTONDOWN, at, SDLK_SPACE, window);
+    send(SDL_MOUSEBUTTONUP, at, SDLK_SPACE, window);
   }
 
   engine::LocalAdService& ads;
@@ -77,6 +81,24 @@ TEST_F(AdCoverInputTest, TheCloseButtonClosesTheAdOnceItShowsAndTheCreativeTakes
   EXPECT_EQ(clicks, 1);
   seconds(3.0);
   click(closeButton);
+  EXPECT_FALSE(ads.shown());
+}
+
+TEST_F(AdCoverInputTest, OnAWidePhoneTheCoverFillsTheScreenAndTheCloseButtonIsWhereItIsDrawn) {
+  const glm::ivec2 phone{2400, 1080};
+  runtime().service<engine::UiScreen>().showOn(phone);
+  ads.show(AdFormat::Interstitial, kUnit);
+  seconds(3.0);
+  const std::vector<engine::render::UiItem> items = engine::render::adOverlayOf(runtime());
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items.front().min, glm::vec2(0, 0));
+  EXPECT_EQ(items.front().max, glm::vec2(1600, 720)) << "the cover reaches both sides";
+  const auto button = std::find_if(items.begin(), items.end(), [](const engine::render::UiItem& item) {
+    return item.kind == engine::render::UiItem::Kind::Text && item.text.text == "X";
+  });
+  ASSERT_NE(button, items.end());
+  const glm::vec2 centre = UiScale::fit(phone).toPixels((button->min + button->max) * 0.5f);
+  click(glm::ivec2(centre), phone);
   EXPECT_FALSE(ads.shown());
 }
 

@@ -126,5 +126,18 @@ TEST(TouchStick, SteersFromWhereTheFingerLandedUpToFullReach) {
   EXPECT_EQ(stick.value(), glm::vec2(0.0f));
 }
 
+TEST(TouchStick, KeepsToTheLowerLeftOfACanvasOfAnyShape) {
+  engine::render::TouchStick stick;
+  stick.setCanvasSize({1280.0f, 960.0f});  // a 4:3 tablet
+  EXPECT_EQ(stick.overlay().front().min + engine::render::TouchStick::kReach + 20.0f, glm::vec2(170.0f, 800.0f))
+      << "at rest in the lower-left corner";
+  EXPECT_FALSE(stick.fingerDown(7, {200.0f, 380.0f})) << "the upper part is for looking round";
+  stick.setCanvasSize({1600.0f, 720.0f});  // a 20:9 phone
+  EXPECT_TRUE(stick.fingerDown(7, {600.0f, 500.0f}));
+  stick.setCanvasSize({1280.0f, 720.0f});
+  EXPECT_EQ(stick.overlay().front().min + engine::render::TouchStick::kReach + 20.0f, glm::vec2(600.0f, 500.0f))
+      << "a held stick stays under its finger";
+}
+
 }  // namespace
 }  // namespace render_tests
