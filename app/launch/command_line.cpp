@@ -25,6 +25,24 @@ std::optional<T> wholeNumber(const std::string& text) {
   return value;
 }
 
+// A window or picture from a thumbnail to a large monitor's.
+constexpr int kSmallestSide = 64;
+constexpr int kLargestSide = 8192;
+
+// "2400x1080", each side within the limits.
+std::optional<glm::ivec2> pictureSize(const std::string& text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  const std::optional<int> width = wholeNumber<int>(text.substr(0, x));
+  const std::optional<int> height = wholeNumber<int>(text.substr(x + 1));
+  if (!width || !height) return std::nullopt;
+  const glm::ivec2 size(*width, *height);
+  if (glm::any(glm::lessThan(size, glm::ivec2(kSmallestSide))) ||
+      glm::any(glm::greaterThan(size, glm::ivec2(kLargestSide))))
+    return std::nullopt;
+  return size;
+}
+
 std::string notACount(std::string_view option, const std::string& value) {
   return fmt::format("{} needs a whole number, 0 or more, not \"{}\"", option, value);
 }
@@ -80,6 +98,16 @@ const std::vector<Option>& options() {
            return fmt::format("--quality is low, medium, high or auto, not \"{}\"", v);
          }
          o.settings.push_back("quality=" + v);
+         return std::string();
+       }},
+      {"--size", "WxH", "the window's size, or the screenshot's, in pixels (default 1280x720; 2400x1080 is a phone)",
+       [](LaunchOptions& o, const std::string& v) {
+         auto size = pictureSize(v);
+         if (!size) {
+           return fmt::format("--size is WIDTHxHEIGHT in pixels, each {} to {}, not \"{}\"", kSmallestSide,
+                              kLargestSide, v);
+         }
+         o.size = *size;
          return std::string();
        }},
       {"--screenshot", "FILE.png", "after the frames (default 1), save what a player sees as FILE.png, headless",

@@ -1,9 +1,11 @@
 #pragma once
 // The command line of dinorampage:
 //   dinorampage [--headless] [--scene NAME] [--script FILE] [--data-dir DIR] [--seed N]
-//               [--frames N] [--set KEY=VALUE]... [--quality LEVEL] [--screenshot FILE.png]
-//               [--autoplay] [--analytics-report] [--help]
+//               [--frames N] [--set KEY=VALUE]... [--quality LEVEL] [--size WxH]
+//               [--screenshot FILE.png] [--autoplay] [--analytics-report] [--help]
 // An option's value follows it as the next word or after "=" (--seed=7).
+
+#include <glm/glm.hpp>
 
 #include <cstdint>
 #include <filesystem>
@@ -15,7 +17,8 @@ namespace app {
 
 inline constexpr const char* kUsage =
     "usage: dinorampage [--headless] [--scene NAME] [--script FILE] [--data-dir DIR] [--seed N] [--frames N] "
-    "[--set KEY=VALUE]... [--quality LEVEL] [--screenshot FILE.png] [--autoplay] [--analytics-report] [--help]";
+    "[--set KEY=VALUE]... [--quality LEVEL] [--size WxH] [--screenshot FILE.png] [--autoplay] [--analytics-report] "
+    "[--help]";
 
 /// The exit code for a command line, script or content that cannot be used.
 inline constexpr int kBadInput = 2;
@@ -30,6 +33,7 @@ struct LaunchOptions {
   std::optional<long long> frames;    ///< frames to run; the default when absent
   std::vector<std::string> settings;  ///< "key=value" overrides of the game's settings, in order
   std::filesystem::path screenshot;   ///< empty: none; else the PNG written after the frames, headless
+  glm::ivec2 size{1280, 720};         ///< pixels of the window, or of the screenshot
   bool autoplay = false;              ///< the bot plays the current level to its end
   bool analyticsReport = false;       ///< print the report of the queued analytics events, and stop
 };

@@ -92,16 +92,16 @@ std::string firstScene(const LaunchOptions& options, const engine::SceneSource& 
 
 // The bot plays in the window, a turn before each frame, so that a person can watch it; the
 // window stays open after the level ends.
-int watchAutoplay(engine::Runtime& runtime, std::ostream& out) {
+int watchAutoplay(engine::Runtime& runtime, glm::ivec2 size, std::ostream& out) {
   if (autoplay::isChallengeScene(runtime.scene())) {
     autoplay::ChallengeBot challengeBot(runtime, out);
-    return playInWindow(runtime, [&challengeBot] {
+    return playInWindow(runtime, size, [&challengeBot] {
       if (!challengeBot.finished()) challengeBot.beforeFrame();
     });
   }
   if (runtime.scene().name() != "GamePlay" && !runtime.loadScene("GamePlay")) return 1;
   autoplay::AutoplayBot bot(runtime, out);
-  return playInWindow(runtime, [&bot] {
+  return playInWindow(runtime, size, [&bot] {
     if (!bot.finished()) bot.beforeFrame();
   });
 }
@@ -141,20 +141,21 @@ int play(const LaunchOptions& options, const ScriptLanguage& language, const std
     engine::logInfo("scene \"{}\" loaded", runtime.scene().name());
   }
   int exitCode = 0;
-  if (window && !options.script.empty() && !watchInWindow(runtime)) refuseLaunch("no window to watch the script in");
+  if (window && !options.script.empty() && !watchInWindow(runtime, options.size))
+    refuseLaunch("no window to watch the script in");
   if (!options.script.empty()) {
     ScriptOutcome outcome = ScriptRunner(runtime, language, said, out).runFile(options.script);
     if (!outcome.message.empty()) err << engine::printableText(outcome.message, true) << '\n';
     exitCode = outcome.exitCode;
   }
   if (exitCode == 0 && options.autoplay && window && options.script.empty()) {
-    exitCode = watchAutoplay(runtime, out);
+    exitCode = watchAutoplay(runtime, options.size, out);
   } else if (exitCode == 0 && options.autoplay) {
     exitCode = runAutoplay(runtime, out);
   } else if (exitCode == 0 && !options.screenshot.empty()) {
-    if (!saveScreenshot(runtime, options.screenshot, options.frames.value_or(1))) exitCode = kBadInput;
+    if (!saveScreenshot(runtime, options.screenshot, options.frames.value_or(1), options.size)) exitCode = kBadInput;
   } else if (exitCode == 0 && window && options.script.empty()) {
-    exitCode = playInWindow(runtime);
+    exitCode = playInWindow(runtime, options.size);
   } else if (exitCode == 0) {
     runFrames(runtime, options.frames.value_or(options.script.empty() ? kDefaultFrames : 0));
   }

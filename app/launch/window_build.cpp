@@ -19,16 +19,19 @@ std::string whyNoWindow() {
   return display.available ? std::string() : display.reason;
 }
 
-int playInWindow(engine::Runtime& runtime, std::function<void()> beforeFrame) {
+int playInWindow(engine::Runtime& runtime, glm::ivec2 size, std::function<void()> beforeFrame) {
   engine::render::WindowOptions options;
+  options.size = size;
   options.beforeFrame = std::move(beforeFrame);
   return engine::render::runWindow(runtime, options);
 }
 
-bool watchInWindow(engine::Runtime& runtime) { return runtime.service<engine::render::WatchedFrames>().open(); }
+bool watchInWindow(engine::Runtime& runtime, glm::ivec2 size) {
+  return runtime.service<engine::render::WatchedFrames>().open(size);
+}
 
-bool saveScreenshot(engine::Runtime& runtime, const std::filesystem::path& file, long long frames) {
-  engine::render::ScreenshotOptions options{file, static_cast<int>(std::max(1LL, frames))};
+bool saveScreenshot(engine::Runtime& runtime, const std::filesystem::path& file, long long frames, glm::ivec2 size) {
+  engine::render::ScreenshotOptions options{file, static_cast<int>(std::max(1LL, frames)), size};
   // A picture is one frame: "auto" has nothing to follow, so it is taken at high.
   auto choice = engine::render::parseQualityChoice(runtime.service<engine::Settings>().getString("quality", "auto"));
   if (choice && choice->fixed) options.quality = *choice->fixed;
@@ -39,11 +42,11 @@ bool saveScreenshot(engine::Runtime& runtime, const std::filesystem::path& file,
 
 std::string whyNoWindow() { return "this build has no window (built with RAMPAGE_RENDER=OFF); add --headless"; }
 
-int playInWindow(engine::Runtime&, std::function<void()>) { return 2; }
+int playInWindow(engine::Runtime&, glm::ivec2, std::function<void()>) { return 2; }
 
-bool watchInWindow(engine::Runtime&) { return false; }
+bool watchInWindow(engine::Runtime&, glm::ivec2) { return false; }
 
-bool saveScreenshot(engine::Runtime&, const std::filesystem::path& file, long long) {
+bool saveScreenshot(engine::Runtime&, const std::filesystem::path& file, long long, glm::ivec2) {
   engine::logError("screenshot {}: this build has no renderer (built with RAMPAGE_RENDER=OFF)", file.string());
   return false;
 }

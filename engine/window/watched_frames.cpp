@@ -15,9 +15,10 @@ WatchedFrames::~WatchedFrames() {
   window_.reset();
 }
 
-bool WatchedFrames::open() {
+bool WatchedFrames::open(glm::ivec2 size) {
   auto window = std::make_unique<SdlWindow>();
   WindowOptions options;
+  options.size = size;
   options.title = "Dino Rampage (script)";
   if (!openSdlWindow(options, *window)) return false;
   window_ = std::move(window);

@@ -7,6 +7,7 @@
 #include "engine/core/runtime.h"
 
 #include <SDL.h>
+#include <glm/glm.hpp>
 
 #include <memory>
 
@@ -20,8 +21,8 @@ class WatchedFrames : public Service {
   explicit WatchedFrames(Runtime& runtime);
   ~WatchedFrames() override;
 
-  /// Opens the window; false, with the reason logged, when it cannot.
-  bool open();
+  /// Opens the window, `size` pixels; false, with the reason logged, when it cannot.
+  bool open(glm::ivec2 size = {1280, 720});
   /// Draws the frame that just ended and waits out the rest of its real time.
   void frameEnd() override;
 

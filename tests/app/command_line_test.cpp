@@ -10,7 +10,7 @@ using app::parseCommandLine;
 TEST(CommandLine, ReadsEveryOption) {
   auto line = parseCommandLine({"--headless", "--scene", "GamePlay", "--script=qa/smoke.script", "--data-dir", "/tmp/d",
                                 "--seed", "18446744073709551615", "--frames", "0", "--set", "internet=offline",
-                                "--set=sdkKey=a=b", "--autoplay"});
+                                "--set=sdkKey=a=b", "--autoplay", "--size", "2400x1080"});
   ASSERT_EQ(line.error, "");
   const LaunchOptions& o = line.options;
   EXPECT_TRUE(o.headless);
@@ -21,6 +21,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.frames, 0);
   EXPECT_EQ(o.settings, (std::vector<std::string>{"internet=offline", "sdkKey=a=b"}));
   EXPECT_TRUE(o.autoplay);
+  EXPECT_EQ(o.size, glm::ivec2(2400, 1080));
 }
 
 TEST(CommandLine, DefaultsWhenNothingIsGiven) {
@@ -30,6 +31,7 @@ TEST(CommandLine, DefaultsWhenNothingIsGiven) {
   EXPECT_EQ(line.options.scene, "");
   EXPECT_EQ(line.options.seed, 1u);
   EXPECT_FALSE(line.options.frames.has_value());
+  EXPECT_EQ(line.options.size, glm::ivec2(1280, 720));
   EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
 }
 
@@ -53,6 +55,13 @@ TEST(CommandLine, RefusesBadLinesSayingWhy) {
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--set", "offline"}, "--set needs KEY=VALUE, not \"offline\""},
       {{"--set", "=offline"}, "--set needs KEY=VALUE, not \"=offline\""},
+      {{"--size", "1280"}, "--size is WIDTHxHEIGHT in pixels, each 64 to 8192, not \"1280\""},
+      {{"--size", "1280x"}, "--size is WIDTHxHEIGHT in pixels, each 64 to 8192, not \"1280x\""},
+      {{"--size", "x720"}, "--size is WIDTHxHEIGHT in pixels, each 64 to 8192, not \"x720\""},
+      {{"--size", "1280*720"}, "--size is WIDTHxHEIGHT in pixels, each 64 to 8192, not \"1280*720\""},
+      {{"--size", "0x720"}, "--size is WIDTHxHEIGHT in pixels, each 64 to 8192, not \"0x720\""},
+      {{"--size", "1280x-720"}, "--size is WIDTHxHEIGHT in pixels, each 64 to 8192, not \"1280x-720\""},
+      {{"--size", "100000x720"}, "--size is WIDTHxHEIGHT in pixels, each 64 to 8192, not \"100000x720\""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(parseCommandLine(c.arguments).error, c.error) << testing::PrintToString(c.arguments);
