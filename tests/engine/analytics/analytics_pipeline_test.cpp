@@ -18,6 +18,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <thread>
 
@@ -129,6 +130,28 @@ TEST_F(AnalyticsPipeline, AnEventSurvivesTheGameBeingKilledRightAfterIt) {
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(engine::describeAnalyticsEvent(nlohmann::json::parse(events[0].body)),
             "design CityMode:LevelFail:levelNumber:2");
+}
+
+// A closing queue leaves its write-ahead log for the next open rather than folding it into the
+// file: the next run reads every event from it, in order.
+TEST_F(AnalyticsPipeline, EventsLeftInTheLogAtExitAreReadByTheNextRun) {
+  {
+    auto runtime = launch();
+    for (int n = 1; n <= 3; ++n) level(*runtime, n);
+  }
+  const std::filesystem::path file = dir / engine::kAnalyticsFileName;
+  EXPECT_TRUE(std::filesystem::exists(file.string() + "-wal"));
+  {
+    auto runtime = launch();
+    level(*runtime, 4);
+    EXPECT_EQ(analytics(*runtime).queued(), 4);
+  }
+  std::string error;
+  auto queue = engine::AnalyticsQueue::open(file, error);
+  ASSERT_TRUE(queue) << error;
+  std::vector<int> levels;
+  for (const auto& event : queue->all()) levels.push_back(nlohmann::json::parse(event.body).at("score"));
+  EXPECT_EQ(levels, (std::vector<int>{1, 2, 3, 4}));
 }
 
 // libcurl is opened with the first sender; a machine without it says so once and keeps every
