@@ -34,13 +34,13 @@ const CameraView* playerCamera(const std::vector<CameraView>& cameras) {
 }
 
 void placeOverheadBars(const std::vector<OverheadBarDraw>& bars, const CameraView& camera, glm::ivec2 picture,
-                       std::vector<UiItem>& out) {
+                       glm::vec2 canvasSize, std::vector<UiItem>& out) {
   if (bars.empty()) return;
   const glm::vec2 pictureSize = glm::max(glm::vec2(picture), glm::vec2(1.0f));
   const glm::vec2 areaMin = glm::vec2(camera.viewport.x, camera.viewport.y) * pictureSize;
   const glm::vec2 areaSize = glm::max(glm::vec2(camera.viewport.z, camera.viewport.w) * pictureSize, glm::vec2(1.0f));
   const glm::mat4 projection = camera.projection(areaSize.x / areaSize.y);
-  const UiScale layout = UiScale::fit(picture);
+  const UiScale layout = UiScale::fit(picture, canvasSize);
   // The viewport is given from the picture's bottom-left; the layout counts from its top-left.
   const glm::vec2 viewTopLeft = layout.toReference({areaMin.x, pictureSize.y - areaMin.y - areaSize.y});
   const glm::vec2 viewBottomRight = layout.toReference({areaMin.x + areaSize.x, pictureSize.y - areaMin.y});

@@ -16,8 +16,9 @@ namespace engine::render {
 /// minimap's eye, the last drawn (highest depth) among equals; null when there is none.
 const CameraView* playerCamera(const std::vector<CameraView>& cameras);
 
-/// Appends the boxes of `bars` as `camera` sees them in a picture of `picture` pixels.
+/// Appends the boxes of `bars` as `camera` sees them in a picture of `picture` pixels, on a UI
+/// canvas of `canvasSize`.
 void placeOverheadBars(const std::vector<OverheadBarDraw>& bars, const CameraView& camera, glm::ivec2 picture,
-                       std::vector<UiItem>& out);
+                       glm::vec2 canvasSize, std::vector<UiItem>& out);
 
 }  // namespace engine::render

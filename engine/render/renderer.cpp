@@ -57,10 +57,12 @@ void Renderer::render(const Scene& scene, glm::ivec2 size, const PointerLook& po
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
   const auto picture = static_cast<unsigned>(bound);
   SceneFrame frame = reader_.read(scene);
-  scene.runtime().service<UiScreen>().showOn(size);  // the UI is laid out for this picture
+  // The UI as it is laid out now, for the picture its screen was told of (ui_screen.h).
+  const glm::vec2 canvasSize = canvasSizeIn(scene.runtime());
   UiFrame ui = readUi(scene, pointer, {minimap_.colourTexture(), marksOnTheMap(frame)});
   std::vector<UiItem> bars;
-  if (const CameraView* eye = playerCamera(frame.cameras)) placeOverheadBars(frame.view.overheadBars, *eye, size, bars);
+  if (const CameraView* eye = playerCamera(frame.cameras))
+    placeOverheadBars(frame.view.overheadBars, *eye, size, canvasSize, bars);
   ui.items.insert(ui.items.begin(), bars.begin(), bars.end());
   glm::ivec2 sceneSize;
   const unsigned target = sceneTarget(picture, size, sceneSize);
@@ -84,7 +86,7 @@ void Renderer::render(const Scene& scene, glm::ivec2 size, const PointerLook& po
   }
   if (target != picture) scaled_->stretchOnto(picture, size);
   ui.items.insert(ui.items.end(), overlay.begin(), overlay.end());
-  uiPainter_.draw(ui.items, size);
+  uiPainter_.draw(ui.items, size, canvasSize);
   uiPainter_.endFrame();
 }
 

@@ -45,7 +45,7 @@ UiPainter::~UiPainter() {
   glDeleteBuffers(1, &vertexBuffer_);
 }
 
-void UiPainter::draw(const std::vector<UiItem>& items, glm::ivec2 size) {
+void UiPainter::draw(const std::vector<UiItem>& items, glm::ivec2 size, glm::vec2 canvasSize) {
   if (items.empty()) return;
   screen_ = glm::vec2(size);
   glViewport(0, 0, size.x, size.y);
@@ -57,7 +57,7 @@ void UiPainter::draw(const std::vector<UiItem>& items, glm::ivec2 size) {
   program_.set("uScreen", screen_);
   program_.set("uTexture", 0);
   glBindVertexArray(vertexArray_);
-  const UiScale scale = UiScale::fit(size);
+  const UiScale scale = UiScale::fit(size, canvasSize);
   for (const UiItem& item : items) {
     switch (item.kind) {
       case UiItem::Kind::Box: drawBox(item, scale); break;

@@ -16,8 +16,9 @@ class UiPainter {
   UiPainter();
   ~UiPainter();
 
-  /// Draws `items` over the bound framebuffer of `size` pixels.
-  void draw(const std::vector<UiItem>& items, glm::ivec2 size);
+  /// Draws `items`, laid out on a canvas of `canvasSize`, over the bound framebuffer of `size`
+  /// pixels.
+  void draw(const std::vector<UiItem>& items, glm::ivec2 size, glm::vec2 canvasSize);
   /// Frees text textures no longer drawn; once a frame.
   void endFrame() { texts_.endFrame(); }
 

@@ -6,8 +6,10 @@
 // keeps the whole reference area round it. A 16:9 picture lays out on the reference as it is,
 // and so does a run that shows no picture (headless play, scripts, the bot).
 //
-// The window tells the shape before it hands the frame's input on, the renderer before it
-// reads the UI, so a tap and the picture it lands on always agree.
+// Whatever shows the picture tells the shape: the window before it hands on a frame's input, a
+// script's window and the screenshot before their frames. The renderer only reads it: it draws
+// the layout as it is, centred with bars on a picture of another shape, so a tap and the
+// picture it lands on always agree.
 
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"

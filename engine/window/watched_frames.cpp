@@ -3,6 +3,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_library.h"
+#include "engine/ui/ui_screen.h"
 #include "engine/window/frame_quality.h"
 #include "engine/window/sdl_window.h"
 
@@ -22,6 +23,9 @@ bool WatchedFrames::open(glm::ivec2 size) {
   options.title = "Dino Rampage (script)";
   if (!openSdlWindow(options, *window)) return false;
   window_ = std::move(window);
+  glm::ivec2 drawable;
+  sdl().GL_GetDrawableSize(window_->window, &drawable.x, &drawable.y);
+  runtime_.service<UiScreen>().showOn(drawable);  // from the script's first frame on
   renderer_ = std::make_unique<Renderer>();
   FrameQuality(runtime_).start(*renderer_);
   shownAt_ = sdl().GetPerformanceCounter();
@@ -35,6 +39,7 @@ void WatchedFrames::frameEnd() {
   }
   glm::ivec2 drawable;
   sdl().GL_GetDrawableSize(window_->window, &drawable.x, &drawable.y);
+  runtime_.service<UiScreen>().showOn(drawable);  // the UI takes the window's shape, resized or not
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   renderer_->render(runtime_.scene(), drawable);
   sdl().GL_SwapWindow(window_->window);

@@ -6,6 +6,7 @@
 #include "engine/render/scene_reader.h"
 #include "engine/ui/overhead_bar.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_screen.h"
 #include "tests/support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ CameraView lookingNorth() {
 std::vector<UiItem> place(const std::vector<OverheadBarDraw>& bars, const CameraView& camera = lookingNorth(),
                           glm::ivec2 picture = kPicture) {
   std::vector<UiItem> items;
-  engine::render::placeOverheadBars(bars, camera, picture, items);
+  engine::render::placeOverheadBars(bars, camera, picture, engine::canvasSizeFor(picture), items);
   return items;
 }
 

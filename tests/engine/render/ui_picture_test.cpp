@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_screen.h"
 #include "tests/engine/render/render_fixture.h"
 
 namespace render_tests {
@@ -50,7 +51,7 @@ TEST_F(UiPictureTest, HealthBarFillsItsShareOfTheTrack) {
   EXPECT_LT(empty.r, 150.0f) << "past the value the dark track shows";
 }
 
-TEST_F(UiPictureTest, OnAWidePictureTheHudReachesItsEdges) {
+TEST_F(UiPictureTest, OnAWidePictureTheHudReachesItsEdgesOnceTheScreenIsTold) {
   std::string why;
   auto wide = engine::render::HeadlessRenderer::create({400, 180}, why);  // a 20:9 phone
   ASSERT_TRUE(wide) << why;
@@ -60,11 +61,16 @@ TEST_F(UiPictureTest, OnAWidePictureTheHudReachesItsEdges) {
   rect.size = {100.0f, 100.0f};
   corner.addComponent<engine::Image>().color = {0.95f, 0.05f, 0.05f, 1.0f};
   frames(1);
-  const PixelImage picture = wide->draw(scene());
+  PixelImage picture = wide->draw(scene());
   auto redness = [&](glm::vec2 from, glm::vec2 to) {
     const glm::vec3 c = averageColour(picture, from, to);
     return c.r - c.g;
   };
+  // Untold, the layout is the 1280 x 720 reference, centred between bars: its corner is in.
+  EXPECT_LT(redness({0.95f, 0.02f}, {0.99f, 0.2f}), 40.0f);
+  EXPECT_GT(redness({0.85f, 0.02f}, {0.89f, 0.2f}), 100.0f);
+  runtime().service<engine::UiScreen>().showOn({400, 180});
+  picture = wide->draw(scene());
   EXPECT_GT(redness({0.95f, 0.02f}, {0.99f, 0.2f}), 100.0f) << "up to the picture's right edge";
   EXPECT_LT(redness({0.75f, 0.02f}, {0.8f, 0.2f}), 40.0f) << "and no wider than its own size";
 }
