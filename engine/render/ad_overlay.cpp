@@ -10,7 +10,7 @@
 namespace engine::render {
 namespace {
 
-constexpr glm::vec2 kReference{1280.0f, 720.0f};
+constexpr glm::vec2 kReference{Canvas::kReferenceWidth, Canvas::kReferenceHeight};
 
 // A full-screen ad's own picture keeps the reference's shape: it is laid out on the reference
 // area, centred on a canvas of another shape, whose whole width or height the cover fills.
