@@ -71,7 +71,7 @@ TEST(CommandLine, RefusesBadLinesSayingWhy) {
 TEST(CommandLine, HelpListsEveryOption) {
   std::string help = app::helpText();
   for (const char* option :
-       {"--headless", "--scene", "--script", "--data-dir", "--seed", "--frames", "--set", "--help"}) {
+       {"--headless", "--scene", "--script", "--data-dir", "--seed", "--frames", "--set", "--size", "--help"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   // A script plays in the window unless --headless is given.
