@@ -59,7 +59,7 @@ void Renderer::render(const Scene& scene, glm::ivec2 size, const PointerLook& po
   SceneFrame frame = reader_.read(scene);
   // The UI as it is laid out now, for the picture its screen was told of (ui_screen.h).
   const glm::vec2 canvasSize = canvasSizeIn(scene.runtime());
-  UiFrame ui = readUi(scene, pointer, {minimap_.colourTexture(), marksOnTheMap(frame)});
+  UiFrame ui = readUi(scene, pointer, {minimap_.colourTexture(), marksOnTheMap(frame)}, canvasSize);
   std::vector<UiItem> bars;
   if (const CameraView* eye = playerCamera(frame.cameras))
     placeOverheadBars(frame.view.overheadBars, *eye, size, canvasSize, bars);

@@ -10,7 +10,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "engine/ui/ui_screen.h"
 
 #include <algorithm>
 
@@ -144,7 +143,8 @@ class CanvasReader {
 
 }  // namespace
 
-UiFrame readUi(const Scene& scene, const PointerLook& pointerLook, const MinimapPicture& minimap) {
+UiFrame readUi(const Scene& scene, const PointerLook& pointerLook, const MinimapPicture& minimap,
+               glm::vec2 canvasSize) {
   UiFrame frame;
   PointerLook pointer = pointerLook;
   std::vector<const Canvas*> canvases;
@@ -167,7 +167,6 @@ UiFrame readUi(const Scene& scene, const PointerLook& pointerLook, const Minimap
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   std::vector<UiItem>& items = frame.items;
-  const glm::vec2 canvasSize = canvasSizeIn(scene.runtime());
   CanvasReader reader(pointer, minimap, canvasSize, items);
   for (const Canvas* canvas : canvases) reader.readTree(canvas->object(), *canvas, 0.0f);
   const ScreenRect screen{{0.0f, 0.0f}, canvasSize};

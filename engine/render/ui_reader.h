@@ -47,7 +47,7 @@ struct MinimapPicture {
   std::vector<MapMarkOnMap> marks;
 };
 
-/// The items of the scene's UI.
-UiFrame readUi(const Scene& scene, const PointerLook& pointer, const MinimapPicture& minimap);
+/// The items of the scene's UI, laid out on canvases of `canvasSize` (ui_screen.h).
+UiFrame readUi(const Scene& scene, const PointerLook& pointer, const MinimapPicture& minimap, glm::vec2 canvasSize);
 
 }  // namespace engine::render

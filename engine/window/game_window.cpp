@@ -90,8 +90,9 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
     sdl().GetWindowSize(window.window, &windowSize.x, &windowSize.y);
     sdl().GL_GetDrawableSize(window.window, &drawable.x, &drawable.y);
     // The UI takes the window's shape before any tap of this frame is placed on it.
-    runtime.service<UiScreen>().showOn(windowSize);
-    const UiScale inputScale = UiScale::fit(windowSize);
+    UiScreen& screen = runtime.service<UiScreen>();
+    screen.showOn(windowSize);
+    const UiScale inputScale = UiScale::fit(windowSize, screen.canvasSize());
     for (SDL_Event event; sdl().PollEvent(&event);) {
       if (event.type == SDL_QUIT) open = false;
       if (event.type == SDL_KEYDOWN && isFullscreenKey(event.key)) toggleFullscreen(window.window);
